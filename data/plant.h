@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace dbaccess {
+struct Database;
 class RecordSet;
-}
+} // namespace dbaccess
 
 // The plant as the main window loads it: active work centres and route types.
 namespace data {
@@ -46,5 +47,26 @@ std::vector<RouteType> readActiveRouteTypes(dbaccess::RecordSet &rs);
 // coordinates when none was stored yet, otherwise each one that changed, each as its
 // own write. Nothing is written when the place is unchanged or the row is gone.
 void storeIconPlace(dbaccess::RecordSet &rsEdit, std::int64_t workCentreId, int x, int y);
+
+// What the work-centre editor stores of one work centre.
+struct WorkCentreEdit
+{
+    std::int64_t id = 0; // 0: not stored yet
+    int iconStyle = 0;
+    std::string name; // as typed
+    dbaccess::Decimal dailyHours;
+    int saturdayWorked = 0; // 1 or 0
+    int sundayWorked = 0;
+    dbaccess::Decimal runRate;
+    int posX = 0;
+    int posY = 0;
+};
+
+// Writes the work centre's row through the updatable set, the typed name as a bound
+// value, and gives its id. A work centre without a stored row gets a new one: active,
+// and with a sequence one more than the highest stored (active or not), so that it
+// sorts after every other at the next start and keeps the slot it has now. The
+// sequence and active flag of a stored row are never changed.
+std::int64_t saveWorkCentre(dbaccess::Database &database, const WorkCentreEdit &edit);
 
 } // namespace data
