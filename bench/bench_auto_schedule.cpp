@@ -33,7 +33,8 @@ using dbaccess::Date;
 
 namespace {
 
-constexpr int companyId = 1;
+// Company 1 of an Odoo 17 database, its lines open while there is something to invoice.
+const data::Erp erp{1};
 constexpr int productCount = 200;
 constexpr int routeCount = 20;
 const Date currentDate = Date::fromYmd(2026, 3, 2);
@@ -111,13 +112,13 @@ bench::Row compare(BenchDatabase &bench, const std::string &title)
     engine::AutoScheduleResult ours;
     const bench::Figures oursTime = bench::timeRounds(
         5, [&](int) { removeNewRows(); },
-        [&](int) { ours = engine::AutoSchedule(bench.db(), companyId, currentDate); });
+        [&](int) { ours = engine::AutoSchedule(bench.db(), erp, currentDate); });
     bench.exec("create table bench_ours as " + rowColumns + newRows);
     removeNewRows();
 
     engine::AutoScheduleResult perStep;
     const bench::Figures perStepTime = bench::timeRounds(1, [&](int) {
-        perStep = bench::statementPerStepPlanning(bench.db(), companyId, currentDate);
+        perStep = bench::statementPerStepPlanning(bench.db(), erp, currentDate);
     });
     const long long differing =
         count(bench, "select count(*) from ((" + rowColumns + newRows +
@@ -160,7 +161,7 @@ int main()
 
         // 100,000 planned lines (three jobs each), then 1,000 new ones to plan.
         addOpenLines(bench, 90'000);
-        engine::AutoSchedule(bench.db(), companyId, currentDate);
+        engine::AutoSchedule(bench.db(), erp, currentDate);
         addOpenLines(bench, 1'000);
         bench.exec("vacuum analyze");
         const long long planned =

@@ -28,7 +28,8 @@ using dbaccess::Decimal;
 
 namespace {
 
-constexpr int companyId = 1;
+// Company 1 of an Odoo 17 database, its lines open while there is something to invoice.
+const data::Erp erp{1};
 
 // Units 1 (reference) and dozens 2; kilograms 3 (reference) and grams 4. Templates
 // and products share ids: 1–500 are sold, 501–5800 other made items, 5801–7800
@@ -120,7 +121,7 @@ std::string lowered(std::string text)
 std::size_t scanningMaterials(Database &db)
 {
     auto &rs = db.rsMain;
-    const std::string company = std::to_string(companyId);
+    const std::string company = std::to_string(erp.companyId);
 
     std::vector<std::pair<std::int64_t, Decimal>> billList;
     rs.open("select product_tmpl_id,product_qty from mrp_bom where company_id=" + company +
@@ -270,7 +271,7 @@ int main()
 
         std::size_t oursRows = 0, scanRows = 0;
         const double ours = bestOf(
-            5, [&] { return engine::ListMaterialRequirements(db, companyId).size(); }, oursRows);
+            5, [&] { return engine::ListMaterialRequirements(db, erp).size(); }, oursRows);
         const double scanning = bestOf(2, [&] { return scanningMaterials(db); }, scanRows);
         std::printf("materials requirements, best of 5 / 2 runs:\n");
         std::printf("  hashed, five queries:           %9.1f ms (%zu rows)\n", ours, oursRows);

@@ -45,7 +45,7 @@ Figures refreshFigures(dbaccess::Database &db, const engine::CalendarDays &days)
 {
     return measure([&](int round) {
         engine::JobListRequest request;
-        request.companyId = 1;
+        request.erp.companyId = 1;
         request.selectedWc = 1 + round % workCentres;
         request.currentDate = today;
         request.capacity = {dbaccess::Decimal::fromInt(8), false, false};

@@ -38,7 +38,8 @@ using dbaccess::Date;
 namespace {
 
 const Date today = Date::fromYmd(2026, 3, 9);
-constexpr int companyId = 1;
+// Company 1 of an Odoo 17 database, its lines open while there is something to invoice.
+const data::Erp erp{1};
 
 // Any message box the window would show means a fault: the figures would be wrong.
 class FailOnMessage final : public Messages
@@ -85,7 +86,7 @@ struct Window
         database.connection.open(dbaccess::connectionString(fresh.settings()));
         g.database = &database;
         g.currentDate = today;
-        g.companyId = companyId;
+        g.erp = erp;
         window = std::make_unique<FrmMain>(g);
         prepareMainWindow(g, *window);
         window->canvas()->installEventFilter(&canvasPaints);
@@ -132,7 +133,7 @@ std::vector<std::int64_t> linesOf(const engine::JobListResult &result)
 engine::JobListRequest requestFor(int view)
 {
     engine::JobListRequest request;
-    request.companyId = companyId;
+    request.erp = erp;
     request.selectedWc = view;
     request.currentDate = today;
     if (view >= 1 && view <= bench::shopWorkCentres)
@@ -183,7 +184,7 @@ void firstPlanningRun()
     const auto days = engine::FillCalendarStrip(today, engine::Daily);
     engine::JobListResult sketchedList;
     const bench::Figures sketched = bench::timeRounds(1, [&](int) {
-        bench::statementPerStepPlanning(w.database, companyId, today);
+        bench::statementPerStepPlanning(w.database, erp, today);
         sketchedList = bench::rowByRowJobList(w.database, requestFor(engine::views::pending), days);
     });
     const long long differing = count(
@@ -258,12 +259,12 @@ void historyActions()
         pendingShown = w.shownLines();
     });
     const bench::Figures doorOurs = bench::timeRounds(40, [&](int) {
-        engine::AutoSchedule(w.database, companyId, today);
+        engine::AutoSchedule(w.database, erp, today);
         engine::RefreshJobList(w.database, requestFor(engine::views::pending), days);
     });
     engine::JobListResult sketchedPending;
     const bench::Figures doorSketched = bench::timeRounds(1, [&](int) {
-        bench::statementPerStepPlanning(w.database, companyId, today);
+        bench::statementPerStepPlanning(w.database, erp, today);
         sketchedPending = bench::rowByRowJobList(w.database, requestFor(engine::views::pending), days);
     });
     const bool nothingNew = count(fresh, "select count(*) from brontalo_schedule") == jobsBefore;

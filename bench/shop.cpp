@@ -1,5 +1,6 @@
 #include "bench/shop.h"
 
+#include "data/erp.h"
 #include "data/own_tables.h"
 #include "data/jobs.h"
 
@@ -120,7 +121,7 @@ void buildShop(testsupport::FreshDatabase &fresh, const ShopShape &shape, dbacce
     // The open-line index the README advises a database administrator to create; the
     // program never creates it. BRONTALO_BENCH_WITHOUT_OPEN_LINE_INDEX measures without.
     if (!std::getenv("BRONTALO_BENCH_WITHOUT_OPEN_LINE_INDEX"))
-        fresh.exec(data::openLineIndex());
+        fresh.exec(data::erp::openLineIndex(data::Erp{1}));
     fresh.exec("vacuum analyze");
 }
 

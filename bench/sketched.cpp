@@ -34,7 +34,7 @@ bool searched(const std::vector<std::int64_t> &ids, std::int64_t id)
 
 } // namespace
 
-engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, int companyId,
+engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, const data::Erp &erp,
                                                    Date currentDate)
 {
     const auto scheduled = lineIdArray(db.rsMain, data::jobs::linesWithAnyJob());
@@ -43,7 +43,7 @@ engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, int 
     auto &rsMain = db.rsMain;
     auto &rsAux = db.rsAux;
     auto &rsEdit = db.rsEdit;
-    rsMain.open(data::erp::openLinesToPlan(companyId));
+    rsMain.open(data::erp::openLinesToPlan(erp));
     for (; !rsMain.eof(); rsMain.moveNext()) {
         const std::int64_t lineId = rsMain.field("id").toInt();
         if (searched(scheduled, lineId))
@@ -78,7 +78,7 @@ engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, int 
             dates[a] = d;
             d = engine::previousWorkingDay(d);
         }
-        const auto quantity = rsMain.field("qty_to_invoice").toDecimal();
+        const auto quantity = rsMain.field("open_qty").toDecimal();
         for (int l = 1; l <= n && stepSlot(l) > 0; ++l) {
             data::planning::RouteStep step;
             step.slot = stepSlot(l);
@@ -116,13 +116,13 @@ engine::JobListResult rowByRowJobList(dbaccess::Database &db, const engine::JobL
     std::vector<data::OrderLineRow> rows;
     if (request.selectedWc == views::pending) {
         excluded = lineIdArray(rs, data::jobs::linesWithAnyJob());
-        rows = data::readOrderLines(rs, data::erp::openLinesWithNames(request.companyId), false);
+        rows = data::readOrderLines(rs, data::erp::openLinesWithNames(request.erp), false);
     } else if (request.selectedWc == views::dispatch) {
         excluded = lineIdArray(rs, data::jobs::linesWithUnfinishedJobs());
-        rows = data::readOrderLines(rs, data::erp::openLinesPerLiveJob(request.companyId), false);
+        rows = data::readOrderLines(rs, data::erp::openLinesPerLiveJob(request.erp), false);
     } else {
         rows = data::readOrderLines(
-            rs, data::erp::workCentreQueue(request.companyId, request.selectedWc), true);
+            rs, data::erp::workCentreQueue(request.erp, request.selectedWc), true);
     }
     // The excluded lines searched one by one, up to the 27 rows the list shows.
     std::vector<data::OrderLineRow> shown;

@@ -16,7 +16,7 @@ struct Database;
 // work centre read for the strip. They produce what the program's own routines do.
 namespace bench {
 
-engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, int companyId,
+engine::AutoScheduleResult statementPerStepPlanning(dbaccess::Database &db, const data::Erp &erp,
                                                    dbaccess::Date currentDate);
 
 engine::JobListResult rowByRowJobList(dbaccess::Database &db,

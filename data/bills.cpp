@@ -13,10 +13,15 @@ std::string chosenBills(int companyId, const std::string &variants)
            " order by p.id,b.product_id is null,b.sequence,b.id";
 }
 
-std::string inUnit(const std::string &quantity, const std::string &fromUnit,
+std::string inUnit(const Erp &erp, const std::string &quantity, const std::string &fromUnit,
                    const std::string &toUnit)
 {
-    return "round(" + quantity + "/" + fromUnit + ".factor*" + toUnit + ".factor,9)";
+    if (erp.release == OdooRelease::Odoo19)
+        return "case when split_part(" + fromUnit + ".parent_path,'/',1)=split_part(" + toUnit +
+               ".parent_path,'/',1) then round(" + quantity + "*" + fromUnit + ".factor/" +
+               toUnit + ".factor,9) end";
+    return "case when " + fromUnit + ".category_id=" + toUnit + ".category_id then round(" +
+           quantity + "/" + fromUnit + ".factor*" + toUnit + ".factor,9) end";
 }
 
 } // namespace data::bills

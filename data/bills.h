@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/erp.h"
+
 #include <string>
 
 // How Odoo makes a product and counts its quantities, in the one place every view that
@@ -17,10 +19,14 @@ namespace data::bills {
 std::string chosenBills(int companyId, const std::string &variants = {});
 
 // An SQL expression: `quantity`, counted in the uom_uom row joined as `fromUnit`, in the
-// unit joined as `toUnit`, to 9 places. Within a unit category, a quantity divided by
-// its unit's factor is in the category's reference unit, and multiplied by another
-// unit's factor in that unit (4 Dozens of factor 1/12 are 48 Units of factor 1).
-std::string inUnit(const std::string &quantity, const std::string &fromUnit,
+// unit joined as `toUnit`, to 9 places; NULL when the two units are not of one family,
+// so that nothing is ever converted across unrelated units. Odoo 16 to 18 keep how many
+// of a unit make its category's reference unit (Dozens 1/12): a quantity divided by its
+// unit's factor is in the reference unit, and multiplied by another unit's factor in
+// that unit (4 Dozens are 48 Units). Odoo 19 keeps the unit's size in the root unit of
+// its family (Dozens 12), and converts the other way round; a unit's family is the root
+// at the start of its parent_path.
+std::string inUnit(const Erp &erp, const std::string &quantity, const std::string &fromUnit,
                    const std::string &toUnit);
 
 } // namespace data::bills

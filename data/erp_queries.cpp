@@ -4,11 +4,16 @@ namespace data::erp {
 
 namespace {
 
-const std::string orderLineColumns =
-    "select sl.id,sl.product_id,sl.qty_to_invoice,sl.name as line_name,so.name,"
-    "so.commitment_date,so.date_order,so.name as order_name,c.name as customerName ";
-
 std::string text(long long value) { return std::to_string(value); }
+
+// The columns of an order line as the lists read them; open_qty is what is still to
+// make of the line.
+std::string orderLineColumns(const Erp &erp)
+{
+    return "select sl.id,sl.product_id," + openQuantity(erp, "sl") +
+           " as open_qty,sl.name as line_name,so.name,so.commitment_date,so.date_order,"
+           "so.name as order_name,c.name as customerName ";
+}
 
 const std::string namesOfLine =
     "from sale_order_line as sl JOIN sale_order as so ON sl.order_id=so.id JOIN res_partner as "
@@ -17,18 +22,13 @@ const std::string namesOfLine =
 // The rows a list shows: the job list has 27.
 constexpr int listRows = 27;
 
-// The filter of an open line of the company: confirmed, with a quantity left to invoice.
-// The start-up's partial index on sale_order_line holds exactly these lines.
-std::string openLine(int companyId)
-{
-    return " where sl.company_id=" + text(companyId) +
-           " and sl.state='sale' and sl.qty_to_invoice>0";
-}
+// The open lines of the company, as data/erp.h has them.
+std::string openLines(const Erp &erp) { return " where " + openLine(erp, "sl"); }
 
 // The open lines from `firstOpenLine` on.
-std::string fromFirstOpenLine(int companyId, long long firstOpenLine)
+std::string fromFirstOpenLine(const Erp &erp, long long firstOpenLine)
 {
-    return openLine(companyId) + " and sl.id>=" + text(firstOpenLine);
+    return openLines(erp) + " and sl.id>=" + text(firstOpenLine);
 }
 
 // The jobs of line sl, looked for from `firstOpenLine` on; `condition` narrows them by
@@ -39,6 +39,15 @@ std::string jobsOfLine(long long firstOpenLine, const std::string &condition = {
            text(firstOpenLine) + condition;
 }
 
+// The columns the planning run reads of a line: id, product_id, open_qty,
+// commitment_date, date_order.
+std::string linesToPlan(const Erp &erp)
+{
+    return "select sl.id,sl.product_id," + openQuantity(erp, "sl") +
+           " as open_qty,so.commitment_date,so.date_order from sale_order_line as sl JOIN "
+           "sale_order as so ON sl.order_id=so.id";
+}
+
 } // namespace
 
 std::string companyName(int companyId)
@@ -46,49 +55,49 @@ std::string companyName(int companyId)
     return "SELECT name FROM res_company WHERE id=" + text(companyId);
 }
 
-std::string openLinesWithNames(int companyId)
+std::string openLinesWithNames(const Erp &erp)
 {
-    return orderLineColumns + namesOfLine + openLine(companyId) + " order by sl.id";
+    return orderLineColumns(erp) + namesOfLine + openLines(erp) + " order by sl.id";
 }
 
-std::string firstOpenLine(int companyId)
+std::string firstOpenLine(const Erp &erp)
 {
-    return "select min(sl.id) from sale_order_line as sl" + openLine(companyId);
+    return "select min(sl.id) from sale_order_line as sl" + openLines(erp);
 }
 
-std::string pendingLines(int companyId, long long firstOpenLine)
+std::string pendingLines(const Erp &erp, long long firstOpenLine)
 {
-    return orderLineColumns + namesOfLine + fromFirstOpenLine(companyId, firstOpenLine) +
+    return orderLineColumns(erp) + namesOfLine + fromFirstOpenLine(erp, firstOpenLine) +
            " and not exists(" + jobsOfLine(firstOpenLine) + ") order by sl.id LIMIT " +
            text(listRows);
 }
 
-std::string openLinesPerLiveJob(int companyId)
+std::string openLinesPerLiveJob(const Erp &erp)
 {
-    return orderLineColumns +
+    return orderLineColumns(erp) +
            "from sale_order_line as sl JOIN brontalo_schedule as s on sl.id=s.solineid JOIN "
-           "sale_order as so ON sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id "
-           "where sl.company_id=" +
-           text(companyId) +
-           " and sl.state='sale' and sl.qty_to_invoice>0 and s.status>0 order by sl.id";
+           "sale_order as so ON sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id" +
+           openLines(erp) + " and s.status>0 order by sl.id";
 }
 
-std::string dispatchLines(int companyId, long long firstOpenLine)
+std::string dispatchLines(const Erp &erp, long long firstOpenLine)
 {
-    return orderLineColumns + namesOfLine + fromFirstOpenLine(companyId, firstOpenLine) +
+    return orderLineColumns(erp) + namesOfLine + fromFirstOpenLine(erp, firstOpenLine) +
            " and exists(" + jobsOfLine(firstOpenLine, " and s.status>0") + ") and not exists(" +
            jobsOfLine(firstOpenLine, " and s.status in(1,2,3)") + ") order by sl.id LIMIT " +
            text(listRows);
 }
 
-std::string workCentreQueue(int companyId, int workCentreSlot)
+std::string workCentreQueue(const Erp &erp, int workCentreSlot)
 {
     return "select j.solineid as id,j.runHours,j.comment,j.id as schedid,j.status,j.startdate,"
-           "sl.product_id,sl.qty_to_invoice, sl.name as line_name,so.name,so.commitment_date,"
-           "so.date_order,so.name as order_name,c.name as customerName from brontalo_schedule as "
-           "j JOIN sale_order_line as sl ON j.solineid=sl.id JOIN sale_order as so ON "
+           "sl.product_id," +
+           openQuantity(erp, "sl") +
+           " as open_qty,sl.name as line_name,so.name,so.commitment_date,so.date_order,so.name "
+           "as order_name,c.name as customerName from brontalo_schedule as j JOIN "
+           "sale_order_line as sl ON j.solineid=sl.id JOIN sale_order as so ON "
            "sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id where sl.company_id=" +
-           text(companyId) + " and j.workcenterid=" + text(workCentreSlot) +
+           text(erp.companyId) + " and j.workcenterid=" + text(workCentreSlot) +
            " and j.status>0 order by j.sequence,j.id LIMIT 27";
 }
 
@@ -102,18 +111,14 @@ std::string searchList(int companyId)
            "j.status>0) order by so.name,sl.id";
 }
 
-std::string openLinesToPlan(int companyId)
+std::string openLinesToPlan(const Erp &erp)
 {
-    return "select sl.id,sl.product_id,sl.qty_to_invoice,so.commitment_date,so.date_order from "
-           "sale_order_line as sl JOIN sale_order as so ON sl.order_id=so.id" +
-           openLine(companyId) + " order by sl.id";
+    return linesToPlan(erp) + openLines(erp) + " order by sl.id";
 }
 
-std::string unplannedOpenLines(int companyId, long long firstOpenLine)
+std::string unplannedOpenLines(const Erp &erp, long long firstOpenLine)
 {
-    return "select sl.id,sl.product_id,sl.qty_to_invoice,so.commitment_date,so.date_order from "
-           "sale_order_line as sl JOIN sale_order as so ON sl.order_id=so.id" +
-           fromFirstOpenLine(companyId, firstOpenLine) + " and not exists(" +
+    return linesToPlan(erp) + fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
            jobsOfLine(firstOpenLine) + ") order by sl.id";
 }
 

@@ -31,7 +31,7 @@ std::vector<OrderLineRow> readOrderLines(dbaccess::RecordSet &rs, const std::str
         row.lineId = rs.field("id").toInt();
         const auto &product = rs.field("product_id");
         row.productId = product.isNull() ? 0 : product.toInt();
-        row.quantity = decimalOrZero(rs.field("qty_to_invoice"));
+        row.quantity = decimalOrZero(rs.field("open_qty"));
         row.lineName = rs.field("line_name").toText();
         row.orderName = rs.field("order_name").toText();
         row.customerName = rs.field("customerName").toText();
@@ -72,10 +72,10 @@ std::vector<SlotHours> readSlotHours(dbaccess::RecordSet &rs, const std::string 
     return slots;
 }
 
-std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, int companyId)
+std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, const Erp &erp)
 {
     std::optional<std::int64_t> first;
-    eachRow(rs, erp::firstOpenLine(companyId), [&] {
+    eachRow(rs, erp::firstOpenLine(erp), [&] {
         if (!rs.field(0).isNull())
             first = rs.field(0).toInt();
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/erp.h"
 #include "dbaccess/date.h"
 #include "dbaccess/decimal.h"
 
@@ -57,6 +58,6 @@ std::vector<OrderLineRow> readOrderLines(dbaccess::RecordSet &rs, const std::str
 std::vector<BookedJob> readBookedJobs(dbaccess::RecordSet &rs, const std::string &sql);
 std::vector<SlotHours> readSlotHours(dbaccess::RecordSet &rs, const std::string &sql);
 // The lowest id of the company's open lines, nothing when it has none.
-std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, int companyId);
+std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, const Erp &erp);
 
 } // namespace data

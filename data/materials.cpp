@@ -2,6 +2,7 @@
 
 #include "data/bills.h"
 #include "data/each_row.h"
+#include "data/erp.h"
 #include "dbaccess/record_set.h"
 
 namespace data::materials {
@@ -22,6 +23,13 @@ std::string idArray(const std::vector<std::int64_t> &ids)
     return list + "}'::integer[]";
 }
 
+std::optional<dbaccess::Decimal> optionalDecimal(const dbaccess::Value &value)
+{
+    if (value.isNull())
+        return std::nullopt;
+    return value.toDecimal();
+}
+
 QuantityByProduct readQuantities(dbaccess::RecordSet &rs, const std::string &sql)
 {
     QuantityByProduct quantities;
@@ -33,30 +41,35 @@ QuantityByProduct readQuantities(dbaccess::RecordSet &rs, const std::string &sql
     return quantities;
 }
 
+// The sum of `quantity` over a group, or NULL when one of its rows is NULL (a quantity
+// whose unit could not be converted), so that no sum leaves part of itself out unseen.
+std::string sumOfAll(const std::string &quantity)
+{
+    return "case when count(*)=count(" + quantity + ") then sum(" + quantity + ") end";
+}
+
 } // namespace
 
-std::string plannedWork(int companyId)
+std::string plannedWork(const Erp &erp)
 {
-    const std::string lineInBillUnit = bills::inUnit("s.qty_to_invoice", "lu", "bu");
-    return "select bom.bom_id,sum(" + lineInBillUnit +
-           ") as quantity,bom.product_qty,j.startdate from sale_order_line as s JOIN "
-           "product_product as p on s.product_id=p.id JOIN uom_uom as lu on lu.id=s.product_uom "
-           "JOIN (" +
-           bills::chosenBills(companyId, "p.id in (select product_id from sale_order_line where "
-                                         "company_id=" + text(companyId) +
-                                         " and state='sale' and qty_to_invoice>0)") +
+    const std::string lineInBillUnit = bills::inUnit(erp, erp::openQuantity(erp, "s"), "lu", "bu");
+    return "select bom.bom_id," + sumOfAll(lineInBillUnit) +
+           " as quantity,bom.product_qty,j.startdate from sale_order_line as s JOIN "
+           "product_product as p on s.product_id=p.id JOIN uom_uom as lu on lu.id=s." +
+           erp::lineUnit(erp) + " JOIN (" +
+           bills::chosenBills(erp.companyId, "p.id in (select product_id from sale_order_line "
+                                             "where " + erp::openLine(erp, "") + ")") +
            ") as bom on bom.product_id=s.product_id JOIN uom_uom as bu on "
            "bu.id=bom.product_uom_id JOIN LATERAL (select min(startdate) as startdate from "
            "brontalo_schedule where status>0 and solineid=s.id) as j on j.startdate is not null "
-           "where s.company_id=" +
-           text(companyId) +
-           " and s.state='sale' and s.qty_to_invoice>0 and p.active=true group by "
-           "bom.bom_id,bom.product_qty,j.startdate";
+           "where " +
+           erp::openLine(erp, "s") +
+           " and p.active=true group by bom.bom_id,bom.product_qty,j.startdate";
 }
 
-std::string billLines(const std::vector<std::int64_t> &billIds)
+std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds)
 {
-    return "select m.bom_id,m.product_id," + bills::inUnit("m.product_qty", "lu", "cu") +
+    return "select m.bom_id,m.product_id," + bills::inUnit(erp, "m.product_qty", "lu", "cu") +
            " as product_qty,p.default_code from mrp_bom_line as m JOIN product_product as p on "
            "p.id=m.product_id JOIN product_template as t on t.id=p.product_tmpl_id JOIN uom_uom "
            "as lu on lu.id=m.product_uom_id JOIN uom_uom as cu on cu.id=t.uom_id where "
@@ -73,36 +86,37 @@ std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productI
            ") group by q.product_id";
 }
 
-std::string pendingPurchases(int companyId, const std::vector<std::int64_t> &productIds)
+std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &productIds)
 {
     const std::string remaining = "(pl.product_qty-coalesce(pl.qty_received,0))";
-    return "select pl.product_id,sum(" + bills::inUnit(remaining, "pu", "cu") +
-           ") as pending from purchase_order_line as pl JOIN uom_uom as "
-           "pu on pu.id=pl.product_uom JOIN product_product as p on p.id=pl.product_id JOIN "
-           "product_template as t on t.id=p.product_tmpl_id JOIN uom_uom as cu on "
-           "cu.id=t.uom_id where pl.company_id=" +
-           text(companyId) + " and pl.state in('purchase','done') and " + remaining +
+    return "select pl.product_id," + sumOfAll(bills::inUnit(erp, remaining, "pu", "cu")) +
+           " as pending from purchase_order_line as pl JOIN purchase_order as po on "
+           "po.id=pl.order_id JOIN uom_uom as pu on pu.id=pl." +
+           erp::lineUnit(erp) +
+           " JOIN product_product as p on p.id=pl.product_id JOIN product_template as t on "
+           "t.id=p.product_tmpl_id JOIN uom_uom as cu on cu.id=t.uom_id where pl.company_id=" +
+           text(erp.companyId) + " and " + erp::confirmedPurchase("po") + " and " + remaining +
            ">0 and pl.product_id=ANY(" + idArray(productIds) + ") group by pl.product_id";
 }
 
-std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, int companyId)
+std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp)
 {
     std::vector<PlannedWork> work;
-    eachRow(rs, plannedWork(companyId), [&] {
-        work.push_back({rs.field(0).toInt(), rs.field(1).toDecimal(), rs.field(2).toDecimal(),
-                        rs.field(3).toDate()});
+    eachRow(rs, plannedWork(erp), [&] {
+        work.push_back({rs.field(0).toInt(), optionalDecimal(rs.field(1)),
+                        rs.field(2).toDecimal(), rs.field(3).toDate()});
     });
     return work;
 }
 
-std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs,
+std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
                                     const std::vector<std::int64_t> &billIds)
 {
     std::vector<BillLine> lines;
     if (billIds.empty())
         return lines;
-    eachRow(rs, billLines(billIds), [&] {
-        lines.push_back({rs.field(0).toInt(), rs.field(1).toInt(), rs.field(2).toDecimal(),
+    eachRow(rs, billLines(erp, billIds), [&] {
+        lines.push_back({rs.field(0).toInt(), rs.field(1).toInt(), optionalDecimal(rs.field(2)),
                          rs.field(3).toText()});
     });
     return lines;
@@ -116,12 +130,15 @@ QuantityByProduct readStockOnHand(dbaccess::RecordSet &rs, int companyId,
     return readQuantities(rs, stockOnHand(companyId, productIds));
 }
 
-QuantityByProduct readPendingPurchases(dbaccess::RecordSet &rs, int companyId,
-                                       const std::vector<std::int64_t> &productIds)
+PendingByProduct readPendingPurchases(dbaccess::RecordSet &rs, const Erp &erp,
+                                      const std::vector<std::int64_t> &productIds)
 {
+    PendingByProduct pending;
     if (productIds.empty())
-        return {};
-    return readQuantities(rs, pendingPurchases(companyId, productIds));
+        return pending;
+    eachRow(rs, pendingPurchases(erp, productIds),
+            [&] { pending[rs.field(0).toInt()] = optionalDecimal(rs.field(1)); });
+    return pending;
 }
 
 } // namespace data::materials

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/erp.h"
 #include "dbaccess/date.h"
 #include "dbaccess/decimal.h"
 
@@ -21,11 +22,13 @@ class RecordSet;
 namespace data::materials {
 
 // What the company's open lines with live jobs ask of one bill for one planned start
-// (a line's earliest live job): their quantities to invoice added up.
+// (a line's earliest live job): their quantities still to make added up.
 struct PlannedWork
 {
-    std::int64_t billId = 0;        // the bill the lines' product is made by
-    dbaccess::Decimal quantity;     // the lines' qty_to_invoice, in the bill's unit
+    std::int64_t billId = 0; // the bill the lines' product is made by
+    // The lines' open quantities in the bill's unit; nothing when a line's unit is not of
+    // the bill's unit's family and cannot be converted.
+    std::optional<dbaccess::Decimal> quantity;
     dbaccess::Decimal billQuantity; // the batch one run of the bill makes (> 0)
     dbaccess::Date plannedStart;
 };
@@ -35,28 +38,33 @@ struct BillLine
 {
     std::int64_t billId = 0;
     std::int64_t componentId = 0;
-    dbaccess::Decimal quantity; // per batch of the bill, in the component's unit
-    std::string referenceCode;  // default_code; empty when NULL
+    // Per batch of the bill, in the component's unit; nothing when the bill line's unit
+    // cannot be converted into it.
+    std::optional<dbaccess::Decimal> quantity;
+    std::string referenceCode; // default_code; empty when NULL
 };
 
 using QuantityByProduct = std::unordered_map<std::int64_t, dbaccess::Decimal>;
+// Per product, what is still to come; nothing when a line's unit cannot be converted
+// into the product's.
+using PendingByProduct = std::unordered_map<std::int64_t, std::optional<dbaccess::Decimal>>;
 
-std::string plannedWork(int companyId);
+std::string plannedWork(const Erp &erp);
 // The component lines of the given bills.
-std::string billLines(const std::vector<std::int64_t> &billIds);
+std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds);
 // Sum of the quants in the internal locations of the company, per product.
 std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productIds);
 // What confirmed purchase lines of the company have still to deliver, per product.
-std::string pendingPurchases(int companyId, const std::vector<std::int64_t> &productIds);
+std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &productIds);
 
 // Each reader opens the set on its query, reads every row and closes it again, also
 // when a row fails to convert. Readers given an empty list of ids send no query.
-std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, int companyId);
-std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs,
+std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp);
+std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
                                     const std::vector<std::int64_t> &billIds);
 QuantityByProduct readStockOnHand(dbaccess::RecordSet &rs, int companyId,
                                   const std::vector<std::int64_t> &productIds);
-QuantityByProduct readPendingPurchases(dbaccess::RecordSet &rs, int companyId,
-                                       const std::vector<std::int64_t> &productIds);
+PendingByProduct readPendingPurchases(dbaccess::RecordSet &rs, const Erp &erp,
+                                      const std::vector<std::int64_t> &productIds);
 
 } // namespace data::materials

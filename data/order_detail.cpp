@@ -2,6 +2,7 @@
 
 #include "data/bills.h"
 #include "data/each_row.h"
+#include "data/erp.h"
 #include "data/translated_names.h"
 #include "dbaccess/record_set.h"
 
@@ -13,16 +14,15 @@ std::string text(long long value) { return std::to_string(value); }
 
 } // namespace
 
-std::string lineBill(long long lineId, int companyId)
+std::string lineBill(const Erp &erp, long long lineId)
 {
     return "select sl.product_id," + translatedName("pu.name") +
            " as product_unit,bom.bom_id,bom.product_qty," +
-           bills::inUnit("sl.qty_to_invoice", "lu", "bu") +
+           bills::inUnit(erp, erp::openQuantity(erp, "sl"), "lu", "bu") +
            " as quantity from sale_order_line as sl JOIN product_product as p on "
            "p.id=sl.product_id JOIN product_template as t on t.id=p.product_tmpl_id JOIN "
-           "uom_uom as pu on pu.id=t.uom_id LEFT JOIN uom_uom as lu on lu.id=sl.product_uom "
-           "LEFT JOIN (" +
-           bills::chosenBills(companyId) +
+           "uom_uom as pu on pu.id=t.uom_id LEFT JOIN uom_uom as lu on lu.id=sl." +
+           erp::lineUnit(erp) + " LEFT JOIN (" + bills::chosenBills(erp.companyId) +
            ") as bom on bom.product_id=p.id and p.active=true LEFT JOIN uom_uom as bu on "
            "bu.id=bom.product_uom_id where sl.id=" +
            text(lineId);
@@ -38,18 +38,19 @@ std::string componentsOfBill(long long billId, std::size_t limit)
            text(static_cast<long long>(limit));
 }
 
-std::optional<LineBill> readLineBill(dbaccess::RecordSet &rs, long long lineId, int companyId,
+std::optional<LineBill> readLineBill(dbaccess::RecordSet &rs, const Erp &erp, long long lineId,
                                      const std::string &language)
 {
     std::optional<LineBill> found;
-    eachRow(rs, lineBill(lineId, companyId), {language}, [&] {
+    eachRow(rs, lineBill(erp, lineId), {language}, [&] {
         LineBill line;
         line.productId = rs.field(0).toInt();
         line.productUnit = rs.field(1).toText();
-        if (!rs.field(2).isNull() && !rs.field(4).isNull()) {
+        if (!rs.field(2).isNull()) {
             line.billId = rs.field(2).toInt();
             line.billQuantity = rs.field(3).toDecimal();
-            line.lineQuantity = rs.field(4).toDecimal();
+            if (!rs.field(4).isNull())
+                line.lineQuantity = rs.field(4).toDecimal();
         }
         found = line;
     });

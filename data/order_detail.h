@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/erp.h"
 #include "dbaccess/decimal.h"
 
 #include <cstddef>
@@ -24,7 +25,9 @@ struct LineBill
     std::string productUnit;           // name of the product's own unit (its template's)
     std::int64_t billId = 0;           // 0: the product has no usable bill
     dbaccess::Decimal billQuantity;    // the batch one run of the bill makes (> 0)
-    dbaccess::Decimal lineQuantity;    // qty_to_invoice, in the bill's unit
+    // What is still to make of the line, in the bill's unit; nothing when the line's
+    // unit is not of the bill's unit's family.
+    std::optional<dbaccess::Decimal> lineQuantity;
 };
 
 struct Component
@@ -40,13 +43,13 @@ struct Components
     std::size_t count = 0;        // how many lines the bill has in all
 };
 
-std::string lineBill(long long lineId, int companyId);
+std::string lineBill(const Erp &erp, long long lineId);
 // The first `limit` lines of a bill by sequence, each with the bill's number of lines.
 std::string componentsOfBill(long long billId, std::size_t limit);
 
 // Nothing when the line or its product is not there. `language` is the user's
 // ("de_DE"); it reaches the query only as a bound parameter.
-std::optional<LineBill> readLineBill(dbaccess::RecordSet &rs, long long lineId, int companyId,
+std::optional<LineBill> readLineBill(dbaccess::RecordSet &rs, const Erp &erp, long long lineId,
                                      const std::string &language);
 Components readComponents(dbaccess::RecordSet &rs, long long billId, std::size_t limit,
                           const std::string &language);

@@ -138,12 +138,6 @@ const std::vector<std::string> &scheduleIndexes()
     return statements;
 }
 
-std::string openLineIndex()
-{
-    return "CREATE INDEX IF NOT EXISTS brontalo_open_lines ON public.sale_order_line (id) WHERE "
-           "state='sale' AND qty_to_invoice>0";
-}
-
 void ensureScheduleIndexes(dbaccess::Database &database)
 {
     for (const auto &sql : scheduleIndexes())

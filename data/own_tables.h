@@ -32,12 +32,6 @@ bool EnsureOwnTables(dbaccess::Database &database);
 // schedule table. They are created beside the table definitions, never inside them,
 // and only when missing.
 const std::vector<std::string> &scheduleIndexes();
-// A partial index on the ERP's sale_order_line holding only the open lines (confirmed,
-// quantity left to invoice), so that the pending and dispatch views and the planning
-// run need not read every line the shop ever sold. The program never creates it: it
-// does not change the ERP's tables. A database administrator may (see the README), and
-// the reads use it where it exists.
-std::string openLineIndex();
 // The schedule indexes, each only when missing.
 void ensureScheduleIndexes(dbaccess::Database &database);
 

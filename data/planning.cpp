@@ -89,13 +89,13 @@ std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::Database &data
     return routes;
 }
 
-std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, int companyId)
+std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, const Erp &erp)
 {
-    const auto first = readFirstOpenLine(database.rsMain, companyId);
+    const auto first = readFirstOpenLine(database.rsMain, erp);
     if (!first)
         return {};
-    // Columns of the query: id, product_id, qty_to_invoice, commitment_date, date_order.
-    OpenResult rs(database.rsMain, erp::unplannedOpenLines(companyId, *first));
+    // Columns of the query: id, product_id, open_qty, commitment_date, date_order.
+    OpenResult rs(database.rsMain, erp::unplannedOpenLines(erp, *first));
     std::vector<OpenLine> lines;
     lines.reserve(rs->recordCount());
     for (; !rs->eof(); rs->moveNext()) {

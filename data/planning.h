@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/erp.h"
 #include "dbaccess/date.h"
 #include "dbaccess/decimal.h"
 #include "dbaccess/value.h"
@@ -74,7 +75,7 @@ std::unordered_map<std::int64_t, std::int64_t> readProductRoutes(dbaccess::Datab
 // Route id → its ten steps.
 std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::Database &database);
 // The company's open lines that have no job row at all, in ascending line id.
-std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, int companyId);
+std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, const Erp &erp);
 
 // Waits until no other planning run of the company holds its lock, and holds it until
 // the end of the transaction it is taken in: two program instances that plan at the

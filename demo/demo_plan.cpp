@@ -2,6 +2,7 @@
 // finished product, the planned jobs, and some work already under way, so that the
 // demo opens on a floor with queues. Run by scripts/demo-prepare.sh on a new demo
 // database, with the path of the demo's brontalo.ini.
+#include "data/erp_tables.h"
 #include "data/own_tables.h"
 #include "dbaccess/error.h"
 #include "dbaccess/startup.h"
@@ -57,11 +58,16 @@ int main(int argc, char *argv[])
     try {
         dbaccess::Database db;
         db.connection.open(dbaccess::connectionString(*settings));
+        const auto found = data::erp::readRelease(db.rsMain);
+        if (!found.release) {
+            std::fprintf(stderr, "demo plan: %s\n", found.problem.c_str());
+            return 1;
+        }
+        const data::Erp erp{dbaccess::companyIdOf(*settings), *found.release};
         data::EnsureOwnTables(db);
         db.rsEdit.execute(shopRates);
         db.rsEdit.execute(productRoutes);
-        const auto planned = engine::AutoSchedule(db, dbaccess::companyIdOf(*settings),
-                                                  dbaccess::Date::today());
+        const auto planned = engine::AutoSchedule(db, erp, dbaccess::Date::today());
         for (const char *sql : workUnderWay)
             db.rsEdit.execute(sql);
         std::printf("Demo plan: %d lines planned into %d jobs.\n", planned.linesPlanned,

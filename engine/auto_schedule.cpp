@@ -95,16 +95,17 @@ std::optional<std::string> whyJobsCannotBeStored(const std::vector<NewJob> &jobs
     return std::nullopt;
 }
 
-AutoScheduleResult AutoSchedule(dbaccess::Database &db, int companyId, dbaccess::Date currentDate)
+AutoScheduleResult AutoSchedule(dbaccess::Database &db, const data::Erp &erp,
+                                dbaccess::Date currentDate)
 {
     namespace planning = data::planning;
     // One run of the company at a time, across program instances: the lock is held to
     // the end of the run's transaction, and the lines without jobs are found inside it.
     dbaccess::Transaction run(db.connection);
-    planning::lockPlanningRun(db, companyId);
+    planning::lockPlanningRun(db, erp.companyId);
     // The database finds the lines without jobs; with nothing new to plan, that one
     // query is the whole run.
-    const auto lines = planning::readUnplannedLines(db, companyId);
+    const auto lines = planning::readUnplannedLines(db, erp);
     if (lines.empty()) {
         run.commit();
         return {};

@@ -52,11 +52,12 @@ struct AutoScheduleResult
     std::vector<LineNotPlanned> notPlanned; // tried again by every later run
 };
 
-// Plans every open line of `companyId` that has no job row yet, whatever the status
+// Plans every open line of the ERP's company that has no job row yet, whatever the status
 // of its rows, along its product's route type, in ascending line id. Lines whose
 // product has no route type (or a route id not above 0, or no such route) are left
 // for a later run. Each line's jobs are written whole or not at all; an error stops
 // the run, and the lines planned before it stay planned.
-AutoScheduleResult AutoSchedule(dbaccess::Database &db, int companyId, dbaccess::Date currentDate);
+AutoScheduleResult AutoSchedule(dbaccess::Database &db, const data::Erp &erp,
+                                dbaccess::Date currentDate);
 
 } // namespace engine

@@ -217,16 +217,16 @@ JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest 
     std::vector<data::OrderLineRow> rows;
     if (request.selectedWc == views::pending || request.selectedWc == views::dispatch) {
         // Without an open line both lists are empty.
-        if (const auto first = data::readFirstOpenLine(rs, request.companyId))
+        if (const auto first = data::readFirstOpenLine(rs, request.erp))
             rows = data::readOrderLines(
                 rs,
                 request.selectedWc == views::pending
-                    ? data::erp::pendingLines(request.companyId, *first)
-                    : data::erp::dispatchLines(request.companyId, *first),
+                    ? data::erp::pendingLines(request.erp, *first)
+                    : data::erp::dispatchLines(request.erp, *first),
                 false);
     } else {
         rows = data::readOrderLines(
-            rs, data::erp::workCentreQueue(request.companyId, request.selectedWc), true);
+            rs, data::erp::workCentreQueue(request.erp, request.selectedWc), true);
     }
 
     SlotHours booked{};

@@ -37,7 +37,7 @@ struct WorkCentreCapacity
 // The selection and mode the job list is built for.
 struct JobListRequest
 {
-    int companyId = 0;
+    data::Erp erp;
     int selectedWc = 0;
     int selectedDay = 0;
     int calendarMode = Daily;

@@ -14,6 +14,7 @@ using dbaccess::Date;
 using dbaccess::Decimal;
 using data::materials::BillLine;
 using data::materials::PlannedWork;
+using data::materials::PendingByProduct;
 using data::materials::QuantityByProduct;
 
 namespace {
@@ -84,15 +85,18 @@ std::vector<MaterialNeed> explodeBills(const std::vector<PlannedWork> &work,
         if (components == linesOfBill.end())
             continue;
         for (const BillLine *component : components->second) {
-            const Decimal quantity =
-                neededQuantity(line.quantity, component->quantity, line.billQuantity);
+            std::optional<Decimal> quantity;
+            if (line.quantity && component->quantity)
+                quantity = neededQuantity(*line.quantity, *component->quantity, line.billQuantity);
             const NeedKey key{component->componentId, line.plannedStart.dayNumber()};
             const auto [it, added] = needIndex.try_emplace(key, needs.size());
             if (added)
                 needs.push_back({component->componentId, line.plannedStart, quantity,
                                  component->referenceCode});
+            else if (auto &total = needs[it->second].quantity; total && quantity)
+                *total += *quantity;
             else
-                needs[it->second].quantity += quantity;
+                total.reset();
         }
     }
     return needs;
@@ -116,7 +120,7 @@ std::vector<Shortfall> netAgainstStock(const std::vector<MaterialNeed> &needs,
     struct Short
     {
         const MaterialNeed *need;
-        Decimal quantity;
+        std::optional<Decimal> quantity;
     };
     std::vector<Short> shortfalls;
     std::int64_t component = 0;
@@ -129,8 +133,12 @@ std::vector<Shortfall> netAgainstStock(const std::vector<MaterialNeed> &needs,
             left = onHand != stock.end() && onHand->second > Decimal() ? onHand->second
                                                                         : Decimal();
         }
+        if (!need.quantity) {
+            shortfalls.push_back({&need, std::nullopt});
+            continue;
+        }
         // The need as its sort entry carries it, to 3 decimals.
-        Decimal required = need.quantity.rounded(3);
+        Decimal required = need.quantity->rounded(3);
         if (required > left) {
             required -= left;
             left = Decimal();
@@ -156,39 +164,45 @@ std::vector<Shortfall> netAgainstStock(const std::vector<MaterialNeed> &needs,
     return first;
 }
 
-std::string pendingPurchaseText(Decimal pending)
+std::string pendingPurchaseText(const std::optional<Decimal> &pending)
 {
-    if (!(pending > Decimal()))
+    if (!pending)
+        return std::string("[po pending qty: ") + unknownQuantity + "]";
+    if (!(*pending > Decimal()))
         return {};
-    return "[po pending qty: " + pending.rounded(0).toString() + "]";
+    return "[po pending qty: " + pending->rounded(0).toString() + "]";
 }
 
 std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
-                                      const QuantityByProduct &pending, const MonthNames &names)
+                                      const PendingByProduct &pending, const MonthNames &names)
 {
     std::vector<MaterialRow> rows;
     rows.reserve(shortfalls.size());
     for (const Shortfall &shortfall : shortfalls) {
-        const auto onOrder = pending.find(shortfall.componentId);
-        rows.push_back({shortfall.componentId, shortfall.referenceCode,
-                        shortfall.quantity.rounded(3).toString(), shortfall.neededBy,
-                        dueDateText(shortfall.neededBy, names),
-                        onOrder == pending.end() ? std::string()
-                                                 : pendingPurchaseText(onOrder->second)});
+        MaterialRow row{shortfall.componentId, shortfall.referenceCode, unknownQuantity,
+                        shortfall.neededBy, dueDateText(shortfall.neededBy, names),
+                        notConvertible};
+        if (shortfall.quantity) {
+            row.quantity = shortfall.quantity->rounded(3).toString();
+            const auto onOrder = pending.find(shortfall.componentId);
+            row.pendingPurchase =
+                onOrder == pending.end() ? std::string() : pendingPurchaseText(onOrder->second);
+        }
+        rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database, int companyId,
-                                                  const MonthNames &names)
+std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
+                                                  const data::Erp &erp, const MonthNames &names)
 {
     namespace materials = data::materials;
     auto &rs = database.rsMain;
-    const auto lines = materials::readPlannedWork(rs, companyId);
+    const auto lines = materials::readPlannedWork(rs, erp);
     std::vector<std::int64_t> billIds;
     for (const PlannedWork &line : lines)
         billIds.push_back(line.billId);
-    const auto billLines = materials::readBillLines(rs, distinct(std::move(billIds)));
+    const auto billLines = materials::readBillLines(rs, erp, distinct(std::move(billIds)));
     const std::vector<MaterialNeed> needs = explodeBills(lines, billLines);
 
     std::vector<std::int64_t> components;
@@ -196,14 +210,14 @@ std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database, 
         components.push_back(need.componentId);
     const std::vector<Shortfall> shortfalls =
         netAgainstStock(needs,
-                        materials::readStockOnHand(rs, companyId, distinct(std::move(components))),
+                        materials::readStockOnHand(rs, erp.companyId, distinct(std::move(components))),
                         jobListRowCount);
 
     std::vector<std::int64_t> shown;
     for (const Shortfall &shortfall : shortfalls)
         shown.push_back(shortfall.componentId);
     return materialRows(shortfalls,
-                        materials::readPendingPurchases(rs, companyId, distinct(std::move(shown))),
+                        materials::readPendingPurchases(rs, erp, distinct(std::move(shown))),
                         names);
 }
 

@@ -15,23 +15,24 @@ struct Database;
 
 namespace engine {
 
-// The total need of one component for one needed-by date, in the component's unit.
+// The total need of one component for one needed-by date, in the component's unit;
+// nothing when a part of it is in a unit that cannot be converted into that unit.
 struct MaterialNeed
 {
     std::int64_t componentId = 0;
     dbaccess::Date neededBy;
-    dbaccess::Decimal quantity;
+    std::optional<dbaccess::Decimal> quantity;
     std::string referenceCode;
 
     bool operator==(const MaterialNeed &) const = default;
 };
 
-// What stock does not cover of one need.
+// What stock does not cover of one need; nothing when the need is not known.
 struct Shortfall
 {
     std::int64_t componentId = 0;
     dbaccess::Date neededBy;
-    dbaccess::Decimal quantity;
+    std::optional<dbaccess::Decimal> quantity;
     std::string referenceCode;
 };
 
@@ -40,10 +41,11 @@ struct MaterialRow
 {
     std::int64_t componentId = 0;
     std::string referenceCode;   // lblRowSO
-    std::string quantity;        // lblRowHrs: the shortfall to 3 decimals, shortest form
+    std::string quantity;        // lblRowHrs: the shortfall to 3 decimals, shortest form, or "?"
     dbaccess::Date neededBy;
     std::string neededByText;    // lblRowDesc: "d-mmm-yy"
-    std::string pendingPurchase; // lblRowCust: "[po pending qty: n]" or empty
+    // lblRowCust: "[po pending qty: n]", empty, or why the quantity is not known.
+    std::string pendingPurchase;
 };
 
 // Quantity of a component needed for a line: the line's quantity in the bill's unit ×
@@ -59,25 +61,31 @@ std::vector<MaterialNeed> explodeBills(const std::vector<data::materials::Planne
 
 // Nets each component's needs, rounded to 3 decimals, in date order against its stock
 // on hand (stock below 0 counts as none): the earliest needs use it first, what is left
-// carries to the next. Returns the first `limit` needs stock leaves short, in the
+// carries to the next. A need that is not known is always listed and uses no stock. Returns the first `limit` needs stock leaves short, in the
 // case-insensitive order of the texts "reference code TAB yyyymmdd component-id TAB
 // quantity 0.000": by code, then date, then the id's digits.
 std::vector<Shortfall> netAgainstStock(const std::vector<MaterialNeed> &needs,
                                        const data::materials::QuantityByProduct &stock,
                                        std::size_t limit);
 
-// "[po pending qty: n]" with n rounded to whole units, or empty when nothing is pending.
-std::string pendingPurchaseText(dbaccess::Decimal pending);
+// "[po pending qty: n]" with n rounded to whole units, or empty when nothing is pending;
+// "[po pending qty: ?]" when a purchase line's unit cannot be converted.
+std::string pendingPurchaseText(const std::optional<dbaccess::Decimal> &pending);
+
+// What the purchases view says of a need whose units cannot be converted.
+inline constexpr const char *unknownQuantity = "?";
+inline constexpr const char *notConvertible = "[units not convertible]";
 
 std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
-                                      const data::materials::QuantityByProduct &pending,
+                                      const data::materials::PendingByProduct &pending,
                                       const MonthNames &names = MonthNames::english());
 
 // The purchases view of the company: at most 27 rows. Five queries through rsMain,
 // however many lines, bills and components there are: planned lines, the bills of
 // their products, the lines of the bills in use, stock of the needed components and
 // purchases of the shown ones.
-std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database, int companyId,
+std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
+                                                  const data::Erp &erp,
                                                   const MonthNames &names = MonthNames::english());
 
 } // namespace engine

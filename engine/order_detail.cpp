@@ -25,7 +25,10 @@ OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill
             break;
         view.components.push_back(
             {component.referenceCode,
-             neededQuantity(line->lineQuantity, component.quantity, line->billQuantity).toString(),
+             line->lineQuantity
+                 ? neededQuantity(*line->lineQuantity, component.quantity, line->billQuantity)
+                       .toString()
+                 : unknownQuantity,
              component.unit});
     }
     if (components.count > view.components.size())
@@ -34,18 +37,18 @@ OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill
     return view;
 }
 
-OrderDetailView ReadOrderDetail(dbaccess::Database &database, int companyId,
+OrderDetailView ReadOrderDetail(dbaccess::Database &database, const data::Erp &erp,
                                 std::int64_t lineId, const std::string &language)
 {
     auto &rs = database.rsMain;
-    const auto line = data::order_detail::readLineBill(rs, lineId, companyId, language);
+    const auto line = data::order_detail::readLineBill(rs, erp, lineId, language);
     if (!line)
         return orderDetailView(line, {}, {});
     data::order_detail::Components components;
     if (line->billId > 0)
         components =
             data::order_detail::readComponents(rs, line->billId, detailComponentRows, language);
-    const auto stock = data::materials::readStockOnHand(rs, companyId, {line->productId});
+    const auto stock = data::materials::readStockOnHand(rs, erp.companyId, {line->productId});
     const auto onHand = stock.find(line->productId);
     return orderDetailView(line, components,
                            onHand == stock.end() ? std::nullopt : std::optional(onHand->second));

@@ -37,14 +37,15 @@ struct OrderDetailView
 // The captions from what was read: `line` nothing when the line is gone, `components`
 // those of the line's bill, `stock` the product's stock on hand (nothing: none). Each
 // component's need is the purchases view's (engine::neededQuantity), in the bill line's
-// own unit, in its shortest form.
+// own unit, in its shortest form; "?" when the line's unit cannot be converted into the
+// bill's.
 OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill> &line,
                                 const data::order_detail::Components &components,
                                 const std::optional<dbaccess::Decimal> &stock);
 
 // Reads the line's product and bill, the bill's first lines and the product's stock on
 // hand in the company's internal locations (three or four queries through rsMain).
-OrderDetailView ReadOrderDetail(dbaccess::Database &database, int companyId,
+OrderDetailView ReadOrderDetail(dbaccess::Database &database, const data::Erp &erp,
                                 std::int64_t lineId, const std::string &language);
 
 } // namespace engine

@@ -75,7 +75,7 @@ void FrmMain::logoHover()
     RedrawFloorPlan();
     engine::AutoScheduleResult planned;
     try {
-        planned = engine::AutoSchedule(*g.database, g.companyId, g.currentDate);
+        planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
     } catch (...) {
         // The pending list is shown all the same, so no queue stays on screen under it.
         RefreshJobList(true);

@@ -60,7 +60,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels)
     setUpViewTitles();
 
     engine::JobListRequest request;
-    request.companyId = g.companyId;
+    request.erp = g.erp;
     request.selectedWc = g.selectedWc;
     request.selectedDay = g.selectedDay;
     request.calendarMode = g.calendarMode;
@@ -201,7 +201,7 @@ void FrmMain::windowPress(QPointF at)
 
 void FrmMain::LoadSearchList()
 {
-    m_searchList->setEntries(data::readSearchEntries(g.database->rsMain, g.companyId));
+    m_searchList->setEntries(data::readSearchEntries(g.database->rsMain, g.erp.companyId));
 }
 
 void FrmMain::showAfterReconnect()

@@ -36,7 +36,7 @@ void FrmMain::ListMaterialRequirements()
     clearRows();
 
     const WaitCursor wait;
-    const auto rows = engine::ListMaterialRequirements(*g.database, g.companyId, localMonthNames());
+    const auto rows = engine::ListMaterialRequirements(*g.database, g.erp, localMonthNames());
     for (std::size_t n = 0; n < rows.size() && n < std::size_t(layout::rowCount); ++n) {
         lblRowSO[n]->setCaption(QString::fromStdString(rows[n].referenceCode));
         lblRowSO[n]->setForeground(Qt::black);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/erp.h"
 #include "data/plant.h"
 #include "data/search_rows.h"
 #include "dbaccess/date.h"
@@ -21,7 +22,9 @@ struct Global
 {
     dbaccess::Database *database = nullptr;
     dbaccess::Date currentDate;   // today at start, fixed for the run
-    std::int16_t companyId = 0;   // ERP company the program plans for
+    // The ERP company planned for, the shape of its tables (learnt at start) and the
+    // rule for open lines.
+    data::Erp erp;
     std::string companyName;      // its name, shown at the top right
 
     // View of the job list: 0 pending lines, 1…20 a work-centre queue (the selected

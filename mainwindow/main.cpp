@@ -32,7 +32,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     g.database = &database;
-    g.companyId = outcome.companyId;
+    g.erp.companyId = outcome.companyId;
 
     FrmMain window(g);
     if (!prepareMainWindow(g, window))

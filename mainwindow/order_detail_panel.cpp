@@ -74,7 +74,7 @@ void OrderDetailPanel::pressDescription(int row)
     if (g.selectedWc == engine::views::pending || lineId <= 0)
         return;
     m_window.SelectJobRow(row);
-    const auto view = engine::ReadOrderDetail(*g.database, g.companyId, lineId,
+    const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId,
                                               QLocale().name().toStdString());
     m_window.pnlGantt->hide();
     show(m_window.lblRowDesc[row]->caption(), view);

@@ -112,7 +112,7 @@ void RouteTypesPanel::assign()
     const WaitCursor wait;
     data::routes::assignProductRoute(g.database->rsEdit, productId, routeId);
     pnlMenu->hide();
-    const auto planned = engine::AutoSchedule(*g.database, g.companyId, g.currentDate);
+    const auto planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
     g.hoverFrozen = false;
     w.RefreshJobList(true);
     w.afterPlanning(planned);

@@ -14,21 +14,31 @@ namespace {
 
 QString quoted(const std::string &text) { return QStringLiteral("\"%1\"").arg(QString::fromStdString(text)); }
 
-// Why the connected database is no Odoo database to plan for, or nothing.
-QString notAnErpDatabase(dbaccess::Database &database)
+// Learns which Odoo release's tables the connected database has, into `erp`; or says
+// why it is no Odoo database to plan for: the tables or columns it lacks, or a release
+// the program does not read.
+QString learnErpShape(dbaccess::Database &database, data::Erp &erp)
 {
+    QString problem;
     const auto missing = data::erp::missingTables(database.rsMain);
-    if (missing.empty())
+    if (!missing.empty()) {
+        QStringList names;
+        for (const std::string &table : missing)
+            names << QString::fromStdString(table);
+        problem = QStringLiteral("It has no table %1.").arg(names.join(QStringLiteral(", ")));
+    } else {
+        const auto found = data::erp::readRelease(database.rsMain);
+        if (found.release)
+            erp.release = *found.release;
+        problem = QString::fromStdString(found.problem);
+    }
+    if (problem.isEmpty())
         return {};
-    QStringList names;
-    for (const std::string &table : missing)
-        names << QString::fromStdString(table);
     const auto &s = database.settings;
     return QStringLiteral("The database %1 on server %2, port %3, is not an Odoo database "
-                          "Brontalo can plan for: it has no table %4.\n\nBrontaloSetup, in "
-                          "Brontalo's program folder, sets which database Brontalo uses.")
-        .arg(quoted(s.dbname), quoted(s.hostname), QString::fromStdString(s.port),
-             names.join(QStringLiteral(", ")));
+                          "Brontalo can plan for. %4\n\nBrontaloSetup, in Brontalo's program "
+                          "folder, sets which database Brontalo uses.")
+        .arg(quoted(s.dbname), quoted(s.hostname), QString::fromStdString(s.port), problem);
 }
 
 } // namespace
@@ -36,14 +46,14 @@ QString notAnErpDatabase(dbaccess::Database &database)
 bool prepareMainWindow(Global &g, FrmMain &window)
 {
     QString problem;
-    runGuarded(&window, [&] { problem = notAnErpDatabase(*g.database); });
+    runGuarded(&window, [&] { problem = learnErpShape(*g.database, g.erp); });
     if (!problem.isEmpty()) {
         showProblem(&window, problem);
         return false;
     }
     runGuarded(&window, [&] { data::EnsureOwnTables(*g.database); });
     runGuarded(&window, [&] { data::ensureScheduleIndexes(*g.database); });
-    runGuarded(&window, [&] { g.companyName = data::readCompanyName(*g.database, g.companyId); });
+    runGuarded(&window, [&] { g.companyName = data::readCompanyName(*g.database, g.erp.companyId); });
     g.selectedWc = engine::views::pending;
     runGuarded(&window, [&] { window.Load(); });
     window.lblTitle[16]->setCaption(QString::fromStdString(g.companyName));

@@ -274,7 +274,7 @@ protected:
     }
     std::string jobCount() { return scalar("select count(*) from brontalo_schedule"); }
 
-    engine::AutoScheduleResult run() { return engine::AutoSchedule(db(), 1, today); }
+    engine::AutoScheduleResult run() { return engine::AutoSchedule(db(), data::Erp{1}, today); }
 
     testsupport::ErpFixture erp{fresh};
     const std::optional<std::string> dueWednesday = "2026-03-11 23:30:00";
@@ -324,7 +324,7 @@ TEST_F(AutoScheduleRun, OnlyOpenLinesOfTheCompanyArePlanned)
     EXPECT_EQ(run().linesPlanned, 1);
     EXPECT_EQ(plannedLines(), std::to_string(open));
 
-    EXPECT_EQ(engine::AutoSchedule(db(), 2, today).linesPlanned, 1);
+    EXPECT_EQ(engine::AutoSchedule(db(), data::Erp{2}, today).linesPlanned, 1);
     EXPECT_EQ(jobsOf(otherCompany), jobsOf(open)) << "planned only when its company runs";
 }
 
@@ -458,7 +458,7 @@ TEST_F(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
             while (ready < 2) {
             }
             try {
-                results[k] = engine::AutoSchedule(*database, 1, today);
+                results[k] = engine::AutoSchedule(*database, data::Erp{1}, today);
             } catch (const std::exception &error) {
                 failures[k] = error.what();
             }

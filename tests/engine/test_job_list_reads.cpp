@@ -53,7 +53,7 @@ protected:
     std::vector<std::int64_t> shown(int view)
     {
         engine::JobListRequest request;
-        request.companyId = 1;
+        request.erp.companyId = 1;
         request.selectedWc = view;
         request.currentDate = today;
         std::vector<std::int64_t> lines;

@@ -81,7 +81,7 @@ TEST_P(Netting, ShowsWhatStockLeavesShortInSortOrder)
     const NettingCase &c = GetParam();
     std::vector<std::string> shown;
     for (const auto &s : engine::netAgainstStock(c.needs, c.stock, 27))
-        shown.push_back(s.referenceCode + " " + s.quantity.toString() + " " +
+        shown.push_back(s.referenceCode + " " + (s.quantity ? s.quantity->toString() : "?") + " " +
                         s.neededBy.isoText() + " #" + std::to_string(s.componentId));
     EXPECT_EQ(shown, c.shortfalls);
 }
@@ -190,7 +190,7 @@ protected:
     std::vector<std::string> rows()
     {
         std::vector<std::string> shown;
-        for (const auto &r : engine::ListMaterialRequirements(db(), 1))
+        for (const auto &r : engine::ListMaterialRequirements(db(), data::Erp{1}))
             shown.push_back(r.referenceCode + "|" + r.quantity + "|" + r.neededByText + "|" +
                             r.pendingPurchase);
         EXPECT_FALSE(db().rsMain.isOpen());

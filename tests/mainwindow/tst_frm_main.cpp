@@ -112,31 +112,41 @@ private slots:
         showProblem(nullptr, QStringLiteral("said to nobody"));
     }
 
-    void aDatabaseWithoutTheErpTablesIsSaidOnceAndLeftAlone_data()
+    void aDatabaseThatIsNoOdooReleaseReadIsSaidOnceAndLeftAlone_data()
     {
-        QTest::addColumn<QString>("dropped");
-        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("changed");
+        QTest::addColumn<QString>("said");
         QTest::newRow("not an Odoo database at all")
             << "drop schema public cascade; create schema public"
-            << "sale_order_line, sale_order, res_partner, res_company, product_product, "
-               "product_template, mrp_bom, mrp_bom_line, uom_uom, stock_quant, "
-               "stock_location, purchase_order_line";
+            << "It has no table sale_order_line, sale_order, res_partner, res_company, "
+               "product_product, product_template, mrp_bom, mrp_bom_line, uom_uom, stock_quant, "
+               "stock_location, purchase_order_line, purchase_order.";
         QTest::newRow("an Odoo database without manufacturing")
-            << "drop table mrp_bom_line, mrp_bom cascade" << "mrp_bom, mrp_bom_line";
+            << "drop table mrp_bom_line, mrp_bom cascade" << "It has no table mrp_bom, mrp_bom_line.";
+        QTest::newRow("columns missing")
+            << "alter table sale_order_line drop column qty_delivered;"
+               "alter table uom_uom drop column category_id"
+            << "It has no column sale_order_line.qty_delivered, uom_uom.category_id. Brontalo "
+               "reads the databases of Odoo 16, 17, 18 and 19.";
+        QTest::newRow("Odoo 15, whose names are plain text")
+            << "alter table uom_uom alter column name type character varying using "
+               "name->>'en_US'"
+            << "Its translated names (uom_uom.name) are character varying, not jsonb, as in "
+               "Odoo 15 and older. Brontalo reads the databases of Odoo 16, 17, 18 and 19.";
     }
-    void aDatabaseWithoutTheErpTablesIsSaidOnceAndLeftAlone()
+    void aDatabaseThatIsNoOdooReleaseReadIsSaidOnceAndLeftAlone()
     {
-        QFETCH(QString, dropped);
-        QFETCH(QString, named);
-        f->fresh.exec(dropped.toStdString());
+        QFETCH(QString, changed);
+        QFETCH(QString, said);
+        for (const QString &statement : changed.split(';'))
+            f->fresh.exec(statement.toStdString());
         f->start();
         QVERIFY(!f->prepared);
         QCOMPARE(f->messages.problems.size(), 1);
-        const QString &said = f->messages.problems[0];
-        QVERIFY2(said.contains(QStringLiteral("has no table ") + named + QStringLiteral(".")),
-                 qPrintable(said));
-        QVERIFY(said.contains(QStringLiteral("BrontaloSetup")));
-        QVERIFY(said.contains(QString::fromStdString("\"" + f->fresh.name() + "\"")));
+        const QString &message = f->messages.problems[0];
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY(message.contains(QStringLiteral("BrontaloSetup")));
+        QVERIFY(message.contains(QString::fromStdString("\"" + f->fresh.name() + "\"")));
         QCOMPARE(sql("select count(*) from pg_class where relname like 'brontalo%'"),
                  std::string("0"));
     }

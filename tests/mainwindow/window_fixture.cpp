@@ -73,7 +73,7 @@ void RecordedMessages::notify(QWidget *, Icon icon, const QString &message)
 WindowFixture::WindowFixture(dbaccess::Date today, int companyId)
 {
     g.currentDate = today;
-    g.companyId = std::int16_t(companyId);
+    g.erp.companyId = companyId;
     g.database = &fresh.db();
 }
 
