@@ -3,6 +3,7 @@
 #include "data/bills.h"
 #include "data/each_row.h"
 #include "data/erp.h"
+#include "data/translated_names.h"
 #include "dbaccess/record_set.h"
 
 namespace data::materials {
@@ -70,11 +71,13 @@ std::string plannedWork(const Erp &erp)
 std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds)
 {
     return "select m.bom_id,m.product_id," + bills::inUnit(erp, "m.product_qty", "lu", "cu") +
-           " as product_qty,p.default_code from mrp_bom_line as m JOIN product_product as p on "
-           "p.id=m.product_id JOIN product_template as t on t.id=p.product_tmpl_id JOIN uom_uom "
-           "as lu on lu.id=m.product_uom_id JOIN uom_uom as cu on cu.id=t.uom_id where "
-           "m.bom_id=ANY(" +
-           idArray(billIds) + ") and p.active=true";
+           " as product_qty,p.default_code," + translatedName("t.name") + " as name," +
+           translatedName("cu.name") +
+           " as unit,p.active is not true as archived from mrp_bom_line as m JOIN "
+           "product_product as p on p.id=m.product_id JOIN product_template as t on "
+           "t.id=p.product_tmpl_id JOIN uom_uom as lu on lu.id=m.product_uom_id JOIN uom_uom as "
+           "cu on cu.id=t.uom_id where m.bom_id=ANY(" +
+           idArray(billIds) + ")";
 }
 
 std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productIds)
@@ -110,14 +113,16 @@ std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp
 }
 
 std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
-                                    const std::vector<std::int64_t> &billIds)
+                                    const std::vector<std::int64_t> &billIds,
+                                    const std::string &language)
 {
     std::vector<BillLine> lines;
     if (billIds.empty())
         return lines;
-    eachRow(rs, billLines(erp, billIds), [&] {
+    eachRow(rs, billLines(erp, billIds), {language, language}, [&] {
         lines.push_back({rs.field(0).toInt(), rs.field(1).toInt(), optionalDecimal(rs.field(2)),
-                         rs.field(3).toText()});
+                         rs.field(3).toText(), rs.field(4).toText(), rs.field(5).toText(),
+                         rs.field(6).toInt() != 0});
     });
     return lines;
 }

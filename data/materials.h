@@ -33,7 +33,8 @@ struct PlannedWork
     dbaccess::Date plannedStart;
 };
 
-// A component line of such a bill.
+// A component line of such a bill. An archived component is still a line of its bill,
+// and a run of the bill still consumes it.
 struct BillLine
 {
     std::int64_t billId = 0;
@@ -42,6 +43,9 @@ struct BillLine
     // cannot be converted into it.
     std::optional<dbaccess::Decimal> quantity;
     std::string referenceCode; // default_code; empty when NULL
+    std::string name;          // the component's name in the user's language
+    std::string unit;          // the name of the component's own unit, likewise
+    bool archived = false;     // the component product is archived
 };
 
 using QuantityByProduct = std::unordered_map<std::int64_t, dbaccess::Decimal>;
@@ -50,7 +54,7 @@ using QuantityByProduct = std::unordered_map<std::int64_t, dbaccess::Decimal>;
 using PendingByProduct = std::unordered_map<std::int64_t, std::optional<dbaccess::Decimal>>;
 
 std::string plannedWork(const Erp &erp);
-// The component lines of the given bills.
+// The component lines of the given bills, with two "?" marks for the user's language.
 std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds);
 // Sum of the quants in the internal locations of the company, per product.
 std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productIds);
@@ -60,8 +64,10 @@ std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &pr
 // Each reader opens the set on its query, reads every row and closes it again, also
 // when a row fails to convert. Readers given an empty list of ids send no query.
 std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp);
+// `language` is the user's ("de_DE"); it reaches the query only as a bound parameter.
 std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
-                                    const std::vector<std::int64_t> &billIds);
+                                    const std::vector<std::int64_t> &billIds,
+                                    const std::string &language);
 QuantityByProduct readStockOnHand(dbaccess::RecordSet &rs, int companyId,
                                   const std::vector<std::int64_t> &productIds);
 PendingByProduct readPendingPurchases(dbaccess::RecordSet &rs, const Erp &erp,

@@ -31,10 +31,11 @@ std::string lineBill(const Erp &erp, long long lineId)
 std::string componentsOfBill(long long billId, std::size_t limit)
 {
     return "select p.default_code,m.product_qty," + translatedName("u.name") +
-           " as unit_name,count(*) over () as line_count from mrp_bom_line as m JOIN "
-           "product_product as p on p.id=m.product_id JOIN uom_uom as u on "
-           "u.id=m.product_uom_id where m.bom_id=" +
-           text(billId) + " and p.active=true order by m.sequence,m.id limit " +
+           " as unit_name,count(*) over () as line_count," + translatedName("t.name") +
+           " as name,p.active is not true as archived from mrp_bom_line as m JOIN "
+           "product_product as p on p.id=m.product_id JOIN product_template as t on "
+           "t.id=p.product_tmpl_id JOIN uom_uom as u on u.id=m.product_uom_id where m.bom_id=" +
+           text(billId) + " order by m.sequence,m.id limit " +
            text(static_cast<long long>(limit));
 }
 
@@ -61,9 +62,10 @@ Components readComponents(dbaccess::RecordSet &rs, long long billId, std::size_t
                           const std::string &language)
 {
     Components components;
-    eachRow(rs, componentsOfBill(billId, limit), {language}, [&] {
-        components.first.push_back(
-            {rs.field(0).toText(), rs.field(1).toDecimal(), rs.field(2).toText()});
+    eachRow(rs, componentsOfBill(billId, limit), {language, language}, [&] {
+        components.first.push_back({rs.field(0).toText(), rs.field(1).toDecimal(),
+                                    rs.field(2).toText(), rs.field(4).toText(),
+                                    rs.field(5).toInt() != 0});
         components.count = std::size_t(rs.field(3).toInt());
     });
     return components;

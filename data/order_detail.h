@@ -30,11 +30,14 @@ struct LineBill
     std::optional<dbaccess::Decimal> lineQuantity;
 };
 
+// A line of the bill; an archived component is still one, and a run still consumes it.
 struct Component
 {
     std::string referenceCode;  // default_code; empty when NULL
     dbaccess::Decimal quantity; // per batch of the bill, in the bill line's own unit
     std::string unit;           // name of that unit
+    std::string name;           // the component's name
+    bool archived = false;      // the component product is archived
 };
 
 struct Components

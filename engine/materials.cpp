@@ -7,6 +7,7 @@
 #include <charconv>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace engine {
 
@@ -173,20 +174,38 @@ std::string pendingPurchaseText(const std::optional<Decimal> &pending)
     return "[po pending qty: " + pending->rounded(0).toString() + "]";
 }
 
-std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
-                                      const PendingByProduct &pending, const MonthNames &names)
+std::string componentCaption(const std::string &referenceCode, const std::string &name)
 {
+    return referenceCode.empty() ? name : referenceCode;
+}
+
+std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
+                                      const PendingByProduct &pending,
+                                      const std::vector<BillLine> &billLines,
+                                      const MonthNames &names)
+{
+    std::unordered_map<std::int64_t, const BillLine *> component;
+    for (const BillLine &line : billLines)
+        component.try_emplace(line.componentId, &line);
+    std::unordered_set<std::int64_t> pendingShown;
     std::vector<MaterialRow> rows;
     rows.reserve(shortfalls.size());
     for (const Shortfall &shortfall : shortfalls) {
         MaterialRow row{shortfall.componentId, shortfall.referenceCode, unknownQuantity,
                         shortfall.neededBy, dueDateText(shortfall.neededBy, names),
                         notConvertible};
+        if (const auto found = component.find(shortfall.componentId); found != component.end()) {
+            row.referenceCode = componentCaption(found->second->referenceCode, found->second->name);
+            row.unit = found->second->unit;
+            row.archived = found->second->archived;
+        }
         if (shortfall.quantity) {
             row.quantity = shortfall.quantity->rounded(3).toString();
             const auto onOrder = pending.find(shortfall.componentId);
-            row.pendingPurchase =
-                onOrder == pending.end() ? std::string() : pendingPurchaseText(onOrder->second);
+            row.pendingPurchase = onOrder != pending.end() &&
+                                          pendingShown.insert(shortfall.componentId).second
+                                      ? pendingPurchaseText(onOrder->second)
+                                      : std::string();
         }
         rows.push_back(std::move(row));
     }
@@ -194,7 +213,9 @@ std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
 }
 
 std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
-                                                  const data::Erp &erp, const MonthNames &names)
+                                                  const data::Erp &erp,
+                                                  const std::string &language,
+                                                  const MonthNames &names)
 {
     namespace materials = data::materials;
     auto &rs = database.rsMain;
@@ -202,7 +223,7 @@ std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
     std::vector<std::int64_t> billIds;
     for (const PlannedWork &line : lines)
         billIds.push_back(line.billId);
-    const auto billLines = materials::readBillLines(rs, erp, distinct(std::move(billIds)));
+    const auto billLines = materials::readBillLines(rs, erp, distinct(std::move(billIds)), language);
     const std::vector<MaterialNeed> needs = explodeBills(lines, billLines);
 
     std::vector<std::int64_t> components;
@@ -218,7 +239,7 @@ std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
         shown.push_back(shortfall.componentId);
     return materialRows(shortfalls,
                         materials::readPendingPurchases(rs, erp, distinct(std::move(shown))),
-                        names);
+                        billLines, names);
 }
 
 } // namespace engine

@@ -40,13 +40,22 @@ struct Shortfall
 struct MaterialRow
 {
     std::int64_t componentId = 0;
-    std::string referenceCode;   // lblRowSO
+    std::string referenceCode;   // lblRowSO: the component's code, or its name when it has none
     std::string quantity;        // lblRowHrs: the shortfall to 3 decimals, shortest form, or "?"
     dbaccess::Date neededBy;
     std::string neededByText;    // lblRowDesc: "d-mmm-yy"
-    // lblRowCust: "[po pending qty: n]", empty, or why the quantity is not known.
+    // lblRowCust: "[po pending qty: n]" on a component's first row, empty, or why the
+    // quantity is not known.
     std::string pendingPurchase;
+    std::string unit;            // lblRowSeq: the component's own unit
+    bool archived = false;       // lblRowNote says so: the component product is archived
+
+    bool operator==(const MaterialRow &) const = default;
 };
+
+// What a purchases row or an order detail row shows of a component: its code, or its
+// name when it has none.
+std::string componentCaption(const std::string &referenceCode, const std::string &name);
 
 // Quantity of a component needed for a line: the line's quantity in the bill's unit ×
 // the component's quantity per batch ÷ the batch the bill makes (> 0).
@@ -76,16 +85,21 @@ std::string pendingPurchaseText(const std::optional<dbaccess::Decimal> &pending)
 inline constexpr const char *unknownQuantity = "?";
 inline constexpr const char *notConvertible = "[units not convertible]";
 
+// The rows of the shortfalls; each component's code, name, unit and whether it is
+// archived are those of its first line in `billLines`.
 std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
                                       const data::materials::PendingByProduct &pending,
+                                      const std::vector<data::materials::BillLine> &billLines,
                                       const MonthNames &names = MonthNames::english());
 
 // The purchases view of the company: at most 27 rows. Five queries through rsMain,
 // however many lines, bills and components there are: planned lines, the bills of
 // their products, the lines of the bills in use, stock of the needed components and
 // purchases of the shown ones.
+// `language` is the user's ("de_DE"), for names and units.
 std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
                                                   const data::Erp &erp,
+                                                  const std::string &language = "en_US",
                                                   const MonthNames &names = MonthNames::english());
 
 } // namespace engine

@@ -24,7 +24,8 @@ OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill
         if (view.components.size() == detailComponentRows)
             break;
         view.components.push_back(
-            {component.referenceCode,
+            {componentCaption(component.referenceCode, component.name) +
+                 (component.archived ? " (archived)" : ""),
              line->lineQuantity
                  ? neededQuantity(*line->lineQuantity, component.quantity, line->billQuantity)
                        .toString()

@@ -20,7 +20,7 @@ inline constexpr std::size_t detailComponentRows = 6;
 
 struct ComponentRowView
 {
-    std::string referenceCode; // lblComponent
+    std::string referenceCode; // lblComponent: code, or name; "(archived)" after an archived one
     std::string quantity;      // lblBomQty: needed for the line, in the bill line's unit
     std::string unit;          // lblBomUom
 };

@@ -11,6 +11,8 @@
 
 #include "platform/wait_cursor.h"
 
+#include <QLocale>
+
 void FrmMain::ListMaterialRequirements()
 {
     g.hoverFrozen = true;
@@ -36,12 +38,15 @@ void FrmMain::ListMaterialRequirements()
     clearRows();
 
     const WaitCursor wait;
-    const auto rows = engine::ListMaterialRequirements(*g.database, g.erp, localMonthNames());
+    const auto rows = engine::ListMaterialRequirements(
+        *g.database, g.erp, QLocale().name().toStdString(), localMonthNames());
     for (std::size_t n = 0; n < rows.size() && n < std::size_t(layout::rowCount); ++n) {
         lblRowSO[n]->setCaption(QString::fromStdString(rows[n].referenceCode));
         lblRowSO[n]->setForeground(Qt::black);
         lblRowHrs[n]->setCaption(QString::fromStdString(rows[n].quantity));
         lblRowDesc[n]->setCaption(QString::fromStdString(rows[n].neededByText));
         lblRowCust[n]->setCaption(QString::fromStdString(rows[n].pendingPurchase));
+        lblRowSeq[n]->setCaption(QString::fromStdString(rows[n].unit));
+        lblRowNote[n]->setCaption(rows[n].archived ? QStringLiteral("archived") : QString());
     }
 }

@@ -60,6 +60,19 @@ TEST(ExplodeBills, EveryPlannedLineNeedsItsShareOfItsBillAtItsOwnStart)
               }));
 }
 
+TEST(ExplodeBills, ANeedWithAPartInUnitsThatCannotBeConvertedIsNotKnown)
+{
+    // Bill 2's hinge line and the second line of bill 5 are in units of another family.
+    const std::vector<BillLine> billLines{
+        {2, 101, std::nullopt, "HINGE"}, {2, 102, dec("4"), "SCREW"}, {5, 102, dec("1"), "SCREW"}};
+    const std::vector<PlannedWork> lines{
+        {2, dec("1"), dec("1"), mar3}, {5, dec("2"), dec("1"), mar5}, {5, std::nullopt, dec("1"), mar5}};
+    EXPECT_EQ(engine::explodeBills(lines, billLines),
+              (std::vector<MaterialNeed>{{101, mar3, std::nullopt, "HINGE"},
+                                         {102, mar3, dec("4"), "SCREW"},
+                                         {102, mar5, std::nullopt, "SCREW"}}));
+}
+
 // --- Netting and order -------------------------------------------------------------------
 
 struct NettingCase
@@ -101,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {{7, mar3, dec("20"), "A-100"}},
                     {{7, dec("-5")}},
                     {"A-100 20 2026-03-03 #7"}},
+        NettingCase{"ANeedInUnitsThatCannotBeConvertedIsListedAndUsesNoStock",
+                    {{7, mar3, std::nullopt, "A-100"}, {7, mar10, dec("25"), "A-100"}},
+                    {{7, dec("30")}},
+                    {"A-100 ? 2026-03-03 #7"}},
         NettingCase{"NoStockShowsTheWholeNeed", {{7, mar3, dec("20"), "A-100"}}, {},
                     {"A-100 20 2026-03-03 #7"}},
         NettingCase{"NeedsAreTakenToThreeDecimals",
@@ -186,13 +203,14 @@ protected:
         return line;
     }
 
-    // Each row as "code|quantity|needed by|pending".
-    std::vector<std::string> rows()
+    // Each row as "code|quantity|needed by|pending", and with `withUnit` "|unit|archived".
+    std::vector<std::string> rows(bool withUnit = false)
     {
         std::vector<std::string> shown;
-        for (const auto &r : engine::ListMaterialRequirements(db(), data::Erp{1}))
+        for (const auto &r : engine::ListMaterialRequirements(db(), data::Erp{1}, "de_DE"))
             shown.push_back(r.referenceCode + "|" + r.quantity + "|" + r.neededByText + "|" +
-                            r.pendingPurchase);
+                            r.pendingPurchase +
+                            (withUnit ? "|" + r.unit + (r.archived ? "|archived" : "|") : ""));
         EXPECT_FALSE(db().rsMain.isOpen());
         return shown;
     }
@@ -256,7 +274,7 @@ TEST_F(PurchasesView, ComponentsComeFromTheFirstUsableBillOfTheOrderedProduct)
     plannedLine(frame, "10", "2026-03-10");
     plannedLine(door, "4", "2026-03-10");
 
-    EXPECT_EQ(rows(), (std::vector<std::string>{"|4|10-Mar-26|", "SHARED|2|10-Mar-26|",
+    EXPECT_EQ(rows(), (std::vector<std::string>{"Unnamed seal|4|10-Mar-26|", "SHARED|2|10-Mar-26|",
                                                 "USED|15|10-Mar-26|"}));
 }
 
@@ -278,6 +296,31 @@ TEST_F(PurchasesView, AVariantIsMadeByItsOwnBillBeforeItsTemplatesAndNeverBySibl
 
     EXPECT_EQ(rows(), (std::vector<std::string>{"OAK-LEG|8|10-Mar-26|",
                                                 "TEMPLATE-TOP|3|10-Mar-26|"}));
+}
+
+TEST_F(PurchasesView, EveryComponentIsListedWithItsUnitArchivedOnesMarkedUncodedOnesByName)
+{
+    // An active bill still consumes an archived component; a component without a code is
+    // named in the user's language; what is on order is said on a component's first row.
+    const int frame = erp.product("Window frame");
+    const int gasket = erp.product("Gasket", "GASKET-OLD");
+    exec("update product_product set active=false where id=" + std::to_string(gasket));
+    const int seal = erp.product("Seal");
+    exec("update product_template set name='{\"en_US\": \"Seal\", \"de_DE\": \"Dichtung\"}' "
+         "where id=" + std::to_string(erp.templateOf(seal)));
+    const int bill = stock.bill(frame, "1");
+    stock.billLine(bill, gasket, "2");
+    stock.billLine(bill, seal, "1");
+    plannedLine(frame, "3", "2026-03-10");
+    plannedLine(frame, "4", "2026-03-12");
+    stock.purchaseLine(seal, "5", {});
+
+    EXPECT_EQ(rows(true), (std::vector<std::string>{
+                              "Dichtung|3|10-Mar-26|[po pending qty: 5]|Units|",
+                              "Dichtung|4|12-Mar-26||Units|",
+                              "GASKET-OLD|6|10-Mar-26||Units|archived",
+                              "GASKET-OLD|8|12-Mar-26||Units|archived",
+                          }));
 }
 
 TEST_F(PurchasesView, TheLinesUnitIsConvertedIntoTheBillsUnit)

@@ -105,6 +105,8 @@ private slots:
             << "6" << "" << "1" << "dozen" << "12" << "" << "PART 6 Units";
         QTest::newRow("the bill line's own unit") << "4" << "" << "1" << "" << "250" << "g"
                                                   << "PART 1000 g";
+        QTest::newRow("a line in a unit of another family is not converted")
+            << "3" << "kg" << "1" << "" << "1" << "" << "PART ? Units";
     }
     void needsAreTheLinesShareOfTheBill()
     {
@@ -130,6 +132,8 @@ private slots:
         const int line = plannedLine(frame, lineQuantity.toStdString());
         if (lineUnit == "dozen")
             setLineUnit(line, dozen);
+        if (lineUnit == "kg")
+            setLineUnit(line, kg);
         f->start();
         viewSlot1();
         pressDescription(0);
@@ -142,13 +146,19 @@ private slots:
 
     void aLongBillShowsItsFirstSixLinesBySequenceAndTheirNumber()
     {
+        // Archived components are still lines of the bill (20 and 70); one without a code
+        // is named (30).
         f->erp.company(1, "Frames Ltd");
         ErpStockFixture s = stock();
         const int frame = f->erp.product("Frame", "FRAME");
         const int bill = s.bill(frame, "1");
         for (int sequence : {80, 10, 70, 20, 60, 30, 50, 40}) {
             const std::string code = "C" + std::to_string(sequence);
-            const int line = s.billLine(bill, f->erp.product(code, code), "1");
+            const int component = sequence == 30 ? f->erp.product("Thirty") : f->erp.product(code, code);
+            if (sequence == 20 || sequence == 70)
+                f->fresh.exec("update product_product set active=false where id=" +
+                              std::to_string(component));
+            const int line = s.billLine(bill, component, "1");
             f->fresh.exec("update mrp_bom_line set sequence=" + std::to_string(sequence) +
                           " where id=" + std::to_string(line));
         }
@@ -156,7 +166,7 @@ private slots:
         f->start();
         viewSlot1();
         pressDescription(0);
-        QCOMPARE(billRows(), (QStringList{"C10 2 Units", "C20 2 Units", "C30 2 Units",
+        QCOMPARE(billRows(), (QStringList{"C10 2 Units", "C20 (archived) 2 Units", "Thirty 2 Units",
                                           "C40 2 Units", "C50 2 Units", "C60 2 Units"}));
         QCOMPARE(panel().lblBomCount->caption(), QStringLiteral("6 of 8 components"));
     }
