@@ -34,9 +34,8 @@ const OptionalSetting optionalSettings[] = {
 bool sameIgnoringCase(std::string_view a, std::string_view b)
 {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string_view withoutBlanks(std::string_view text)
@@ -48,12 +47,12 @@ std::string_view withoutBlanks(std::string_view text)
 }
 
 // "a, b or c"
-std::string listed(std::span<const std::string_view> words)
+std::string listed(std::span<const std::string_view> words, const char *lastJoin = " or ")
 {
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
-            text += i + 1 == words.size() ? " or " : ", ";
+            text += i + 1 == words.size() ? lastJoin : ", ";
         text += words[i];
     }
     return text;
@@ -123,33 +122,30 @@ ParsedSettings parseSettings(std::string_view text)
         }
         const std::string_view name = withoutBlanks(line.substr(0, equals));
         const std::string_view value = withoutBlanks(line.substr(equals + 1));
-        const auto known = std::find_if(std::begin(optionalSettings), std::end(optionalSettings),
-                                         [&](const OptionalSetting &o) {
-                                             return sameIgnoringCase(o.name, name);
-                                         });
+        const auto known =
+            std::find_if(std::begin(optionalSettings), std::end(optionalSettings),
+                         [&](const OptionalSetting &o) { return sameIgnoringCase(o.name, name); });
         if (known == std::end(optionalSettings)) {
             std::string_view names[std::size(optionalSettings)];
             std::transform(std::begin(optionalSettings), std::end(optionalSettings), names,
                            [](const OptionalSetting &o) { return o.name; });
-            parsed.problems.push_back(namedLine(number, line) + ": there is no setting \"" +
-                                      std::string(name) + "\"; the settings are " +
-                                      listed(names) + ".");
+            parsed.problems.push_back(
+                namedLine(number, line) + ": there is no setting \"" + std::string(name) +
+                "\"; the settings after the sixth line are " + listed(names, " and ") + ".");
             continue;
         }
         std::size_t &earlier = givenOn[std::size_t(known - std::begin(optionalSettings))];
         if (earlier != 0) {
             parsed.problems.push_back(namedLine(number, line) + ": " + std::string(known->name) +
-                                      " is already given on line " + std::to_string(earlier) +
-                                      ".");
+                                      " is already given on line " + std::to_string(earlier) + ".");
             continue;
         }
         earlier = number;
         if (value.empty())
             continue;
-        const auto taken = std::find_if(known->values.begin(), known->values.end(),
-                                        [&](std::string_view v) {
-                                            return sameIgnoringCase(v, value);
-                                        });
+        const auto taken =
+            std::find_if(known->values.begin(), known->values.end(),
+                         [&](std::string_view v) { return sameIgnoringCase(v, value); });
         if (taken == known->values.end()) {
             parsed.problems.push_back(namedLine(number, line) + ": " + std::string(known->name) +
                                       " takes " + listed(known->values) + ".");
@@ -286,11 +282,10 @@ std::string attributeValue(const std::string &value)
 
 std::string connectionString(const SettingsFile &settings)
 {
-    std::string text = "Driver={PostgreSQL Unicode};Server=" + attributeValue(settings.hostname) +
-                       ";Port=" + attributeValue(settings.port) +
-                       ";Database=" + attributeValue(settings.dbname) +
-                       ";Uid=" + attributeValue(settings.dbuser) +
-                       ";Pwd=" + attributeValue(settings.pword) + ";";
+    std::string text =
+        "Driver={PostgreSQL Unicode};Server=" + attributeValue(settings.hostname) +
+        ";Port=" + attributeValue(settings.port) + ";Database=" + attributeValue(settings.dbname) +
+        ";Uid=" + attributeValue(settings.dbuser) + ";Pwd=" + attributeValue(settings.pword) + ";";
     if (!settings.sslMode.empty())
         text += std::string(sslModeName) + "=" + attributeValue(settings.sslMode) + ";";
     return text;

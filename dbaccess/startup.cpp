@@ -36,8 +36,7 @@ StartupOutcome connectAtStartup(const std::filesystem::path &programFolder, Data
     if (!parsed->problems.empty()) {
         outcome.status = StartupOutcome::Status::BadSettings;
         outcome.message = "The settings file " + (programFolder / settingsFileName).string() +
-                          " holds " +
-                          (parsed->problems.size() == 1 ? "a line" : "lines") +
+                          " holds " + (parsed->problems.size() == 1 ? "a line" : "lines") +
                           " that Brontalo cannot use:\n";
         for (const std::string &problem : parsed->problems)
             outcome.message += "\n" + problem;
@@ -51,12 +50,11 @@ StartupOutcome connectAtStartup(const std::filesystem::path &programFolder, Data
         database.connection.open(connectionString(settings));
     } catch (const Error &error) {
         outcome.status = StartupOutcome::Status::ConnectionFailed;
-        outcome.message = "The database could not be reached at server \"" + settings.hostname +
-                          "\", port " + settings.port + " (database \"" + settings.dbname +
-                          "\", user \"" + settings.dbuser + "\"" +
-                          (settings.sslMode.empty() ? "" : ", SSL mode " + settings.sslMode) +
-                          ").\n\n" + error.what() +
-                          "\n\nRun BrontaloSetup to check and write the connection settings.";
+        outcome.message =
+            "The database could not be reached at server \"" + settings.hostname + "\", port " +
+            settings.port + " (database \"" + settings.dbname + "\", user \"" + settings.dbuser +
+            "\"" + (settings.sslMode.empty() ? "" : ", SSL mode " + settings.sslMode) + ").\n\n" +
+            error.what() + "\n\nRun BrontaloSetup to check and write the connection settings.";
         return outcome;
     }
     database.settings = settings;

@@ -74,7 +74,8 @@ std::string anyCase(std::mt19937 &random, std::string_view text)
     std::string changed(text);
     for (char &c : changed)
         if (std::isalpha(static_cast<unsigned char>(c)) && random() % 2)
-            c = char(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+            c = char(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c)
+                                                                 : std::tolower(c));
     return changed;
 }
 

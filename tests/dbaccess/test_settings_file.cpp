@@ -75,8 +75,8 @@ TEST(SettingsFile, ReadsOptionalLinesAfterTheSixAndNamesEveryLineItCannotUse)
     };
     const std::string sslValues = "disable, allow, prefer, require, verify-ca or verify-full";
     const Case cases[] = {
-        {"both, as the setup tool writes them", six + "\r\nOpenLines=delivery\r\nSSLmode=require\r\n",
-         "delivery", "require", {}},
+        {"both, as the setup tool writes them",
+         six + "\r\nOpenLines=delivery\r\nSSLmode=require\r\n", "delivery", "require", {}},
         {"case and blanks around name and value do not matter",
          six + "\r\n  sslmode = VERIFY-FULL \t\r\nopenlines=Invoice", "invoice", "verify-full", {}},
         {"blank lines anywhere after the sixth", six + "\r\n \r\n\t\r\nSSLmode=prefer\r\n\r\n", "",
@@ -87,8 +87,8 @@ TEST(SettingsFile, ReadsOptionalLinesAfterTheSixAndNamesEveryLineItCannotUse)
         {"lone CR and LF line ends", "db\r5432\nu\rp\rerp\r1\r\rSSLmode=allow\nOpenLines=delivery",
          "delivery", "allow", {}},
         {"unknown name", six + "\r\nTimeout=5\r\n", "", "",
-         {"Line 8 \"Timeout=5\": there is no setting \"Timeout\"; the settings are OpenLines or "
-          "SSLmode."}},
+         {"Line 8 \"Timeout=5\": there is no setting \"Timeout\"; the settings after the sixth "
+          "line are OpenLines and SSLmode."}},
         {"unknown value sets nothing", six + "\r\nSSLmode=on\r\nOpenLines=shipped\r\n", "", "",
          {"Line 8 \"SSLmode=on\": SSLmode takes " + sslValues + ".",
           "Line 9 \"OpenLines=shipped\": OpenLines takes invoice or delivery."}},
@@ -96,8 +96,9 @@ TEST(SettingsFile, ReadsOptionalLinesAfterTheSixAndNamesEveryLineItCannotUse)
          {"Line 8 \"SSLmode=require=1\": SSLmode takes"}},
         {"a line that is no setting", six + "\r\nold comment\r\n", "", "",
          {"Line 8 \"old comment\": after the sixth line each line is empty or Name=value."}},
-        {"a name given twice keeps the first", six + "\r\nSSLmode=require\r\nsslmode=disable\r\n", "",
-         "require", {"Line 9 \"sslmode=disable\": SSLmode is already given on line 8."}},
+        {"a name given twice keeps the first",
+         six + "\r\nSSLmode=require\r\nsslmode=disable\r\n", "", "require",
+         {"Line 9 \"sslmode=disable\": SSLmode is already given on line 8."}},
         {"a long line is shown cut short",
          six + "\r\nSSLmode=" + std::string(70, 'x') + "\r\n", "", "",
          {"Line 8 \"SSLmode=" + std::string(52, 'x') + "\u2026\": SSLmode takes"}},

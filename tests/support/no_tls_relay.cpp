@@ -126,7 +126,8 @@ void NoTlsRelay::serve(int client)
 
     const int server = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in upstream = loopback(m_serverPort);
-    if (server < 0 || connect(server, reinterpret_cast<sockaddr *>(&upstream), sizeof upstream) != 0 ||
+    if (server < 0 ||
+        connect(server, reinterpret_cast<sockaddr *>(&upstream), sizeof upstream) != 0 ||
         !writeAll(server, first, sizeof first)) {
         if (server >= 0)
             close(server);
