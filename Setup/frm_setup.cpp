@@ -11,8 +11,10 @@
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -21,6 +23,11 @@ namespace {
 std::string trimmed(const QLineEdit *box)
 {
     return box->text().trimmed().toStdString();
+}
+
+QString qText(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // Names a control, for tests and screen readers, and puts it in its place.
@@ -60,10 +67,27 @@ FrmSetup::FrmSetup(std::filesystem::path folder, QWidget *parent)
     txtCompany = makeBox("txtCompany", QStringLiteral("company id"), place::company,
                          setup_text::initialCompany);
 
+    // "invoice" is the rule the program follows when the file names none, so choosing it
+    // writes no line: a file saved with the first entries stays as it was before the
+    // choices existed.
+    cmbOpenLines = makeChoice("cmbOpenLines", QStringLiteral("open lines"), place::openLines);
+    for (const std::string_view value : dbaccess::openLinesValues)
+        cmbOpenLines->addItem(qText(value),
+                              value == dbaccess::openLinesValues.front() ? QString() : qText(value));
+    cmbSslMode = makeChoice("cmbSslMode", QStringLiteral("SSL mode"), place::sslMode);
+    cmbSslMode->addItem(setup_text::driverDefault, QString());
+    for (const std::string_view value : dbaccess::sslModeValues)
+        cmbSslMode->addItem(qText(value), qText(value));
+
     OKButton = placed(new QPushButton(setup_text::testButton, this), "OKButton",
                       QStringLiteral("test connection"), place::testButton);
     btnSave = placed(new QPushButton(setup_text::saveButton, this), "btnSave",
                      QStringLiteral("save settings"), place::saveButton);
+    // Enter in a box must not run a button: a test is started by a click or Space only.
+    for (QPushButton *button : {OKButton, btnSave}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(OKButton, &QPushButton::clicked, this, &FrmSetup::TestConnection);
     connect(btnSave, &QPushButton::clicked, this, &FrmSetup::Save);
 
@@ -71,6 +95,56 @@ FrmSetup::FrmSetup(std::filesystem::path folder, QWidget *parent)
                        place::result);
     lblResult->setFont(uiFont(place::resultPoints));
     lblResult->showText(QString(), place::success);
+
+    loadSettingsFile();
+}
+
+std::filesystem::path FrmSetup::settingsPath() const
+{
+    return m_folder / dbaccess::settingsFileName;
+}
+
+void FrmSetup::loadSettingsFile()
+{
+    std::error_code error;
+    const bool exists = std::filesystem::exists(settingsPath(), error);
+    const auto parsed = dbaccess::readSettings(settingsPath());
+    if (parsed) {
+        showSettings(parsed->settings);
+        if (!parsed->problems.empty()) {
+            QStringList problems;
+            for (const std::string &problem : parsed->problems)
+                problems << QString::fromStdString(problem);
+            lblResult->showText(setup_text::cannotUse.arg(problems.join(QLatin1Char(' ')),
+                                                          problems.size() == 1
+                                                              ? setup_text::thatLine
+                                                              : setup_text::thoseLines),
+                                setup_layout::failure);
+        }
+    } else if (exists) {
+        lblResult->showText(
+            setup_text::unreadable.arg(QString::fromStdString(settingsPath().string())),
+            setup_layout::failure);
+    }
+    // Closing without a change asks nothing, whatever blanks the file had around a value.
+    m_saved = typedSettings();
+}
+
+void FrmSetup::showSettings(const dbaccess::SettingsFile &settings)
+{
+    const std::pair<QLineEdit *, const std::string *> boxes[] = {
+        {txtHostname, &settings.hostname}, {txtPort, &settings.port},
+        {txtUsername, &settings.dbuser},   {txtPword, &settings.pword},
+        {txtDbname, &settings.dbname},     {txtCompany, &settings.company}};
+    for (const auto &[box, value] : boxes)
+        box->setText(QString::fromStdString(*value));
+    const std::string openLines = settings.openLines == dbaccess::openLinesValues.front()
+                                      ? std::string()
+                                      : settings.openLines;
+    cmbOpenLines->setCurrentIndex(
+        std::max(0, cmbOpenLines->findData(QString::fromStdString(openLines))));
+    cmbSslMode->setCurrentIndex(
+        std::max(0, cmbSslMode->findData(QString::fromStdString(settings.sslMode))));
 }
 
 std::filesystem::path FrmSetup::programFolder()
@@ -87,26 +161,48 @@ QLineEdit *FrmSetup::makeBox(const char *name, const QString &accessibleName, co
     return box;
 }
 
+QComboBox *FrmSetup::makeChoice(const char *name, const QString &accessibleName, const QRect &place)
+{
+    return placed(new QComboBox(this), name, accessibleName, place);
+}
+
 dbaccess::SettingsFile FrmSetup::typedSettings() const
 {
-    return {trimmed(txtHostname), trimmed(txtPort),   trimmed(txtUsername),
-            trimmed(txtPword),    trimmed(txtDbname), trimmed(txtCompany)};
+    return {trimmed(txtHostname),
+            trimmed(txtPort),
+            trimmed(txtUsername),
+            trimmed(txtPword),
+            trimmed(txtDbname),
+            trimmed(txtCompany),
+            cmbOpenLines->currentData().toString().toStdString(),
+            cmbSslMode->currentData().toString().toStdString()};
 }
 
 void FrmSetup::Save()
 {
-    const bool saved = guarded([this] {
-        dbaccess::writeSettingsFile(m_folder / dbaccess::settingsFileName, typedSettings());
-    });
-    // A save says nothing when it works, but must not leave an earlier failure standing.
-    if (saved && m_showsSaveFailure)
-        lblResult->showText(QString(), setup_layout::success);
-    m_showsSaveFailure = !saved;
+    const dbaccess::SettingsFile settings = typedSettings();
+    // The message replaces whatever an earlier test or save said.
+    if (guarded([&] { dbaccess::writeSettingsFile(settingsPath(), settings); })) {
+        m_saved = settings;
+        lblResult->showText(setup_text::saved.arg(QString::fromStdString(settingsPath().string())),
+                            setup_layout::success);
+    }
+}
+
+void FrmSetup::reject()
+{
+    if (typedSettings() != m_saved) {
+        QApplication::beep();
+        if (QMessageBox::question(this, setup_text::discardTitle, setup_text::discardQuestion,
+                                  QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No) != QMessageBox::Yes)
+            return;
+    }
+    QDialog::reject();
 }
 
 void FrmSetup::TestConnection()
 {
-    m_showsSaveFailure = false;
     guarded([this] {
         const dbaccess::SettingsFile settings = typedSettings();
         // The company id reaches the statement only as a checked number, never as typed text.

@@ -28,7 +28,13 @@ struct Database
 // What the start of the program found before any window is shown.
 struct StartupOutcome
 {
-    enum class Status { Connected, NoSettingsFile, ConnectionFailed };
+    enum class Status
+    {
+        Connected,
+        NoSettingsFile,
+        BadSettings, // an optional line of the file could not be used; nothing was opened
+        ConnectionFailed,
+    };
 
     Status status = Status::NoSettingsFile;
     SettingsFile settings;
@@ -36,8 +42,8 @@ struct StartupOutcome
     std::string message; // why the start failed, in words for the user
 };
 
-// Makes the program's folder the current directory, reads brontalo.ini there and
-// opens the database connection of `database` with it.
+// Makes the program's folder the current directory, reads brontalo.ini there and, when
+// every line of it could be used, opens the database connection of `database` with it.
 StartupOutcome connectAtStartup(const std::filesystem::path &programFolder, Database &database);
 
 } // namespace dbaccess

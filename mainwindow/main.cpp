@@ -24,12 +24,13 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "Brontalo: %s\n", outcome.message.c_str());
         return 1;
     }
-    if (outcome.status == dbaccess::StartupOutcome::Status::ConnectionFailed) {
+    if (outcome.status == dbaccess::StartupOutcome::Status::BadSettings ||
+        outcome.status == dbaccess::StartupOutcome::Status::ConnectionFailed) {
         QApplication::restoreOverrideCursor();
         QApplication::beep();
         QMessageBox::critical(nullptr, QStringLiteral("Brontalo"),
                               QString::fromStdString(outcome.message));
-        return 2;
+        return outcome.status == dbaccess::StartupOutcome::Status::BadSettings ? 4 : 2;
     }
     g.database = &database;
     g.erp.companyId = outcome.companyId;

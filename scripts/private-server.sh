@@ -3,10 +3,9 @@
 # another checkout's, is left as it was), and points the test support at it.
 # Needs $root and scripts/pg-settings.sh sourced.
 started_here=0
-if ! bash "$root/scripts/pg.sh" status >/dev/null 2>&1; then
-    bash "$root/scripts/pg.sh" start
-    started_here=1
-fi
+bash "$root/scripts/pg.sh" status >/dev/null 2>&1 || started_here=1
+# Also gives a running server made before it offered TLS its certificate (by a reload).
+bash "$root/scripts/pg.sh" start
 stop_server() { [ "$started_here" = 1 ] && bash "$root/scripts/pg.sh" stop; return 0; }
 trap stop_server EXIT
 

@@ -1,14 +1,20 @@
-// The setup dialog driven with real clicks offscreen: what Save writes, what Test tells,
-// against the private server, and that the saved file is the one the test approved.
+// The setup dialog driven with real clicks and keys offscreen: what it opens with, what
+// Save writes, what Test tells against the private server, and that the saved file is the
+// one the test approved; Enter and Esc do not lose or act on typed values.
 #include "Setup/frm_setup.h"
 #include "Setup/result_label.h"
 #include "dbaccess/startup.h"
+#include "pictures/picture_store.h"
 #include "tests/support/erp_fixture.h"
+#include "tests/support/no_tls_relay.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/temporary_role.h"
 #include "tests/support/test_database.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QtTest>
@@ -49,6 +55,43 @@ void type(QLineEdit *box, const QString &text)
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);
+}
+
+// Picks an entry of a drop-down list with the mouse: a click opens the list, a click on
+// the entry chooses it.
+void choose(QComboBox *list, const QString &entry)
+{
+    QTest::mouseClick(list, Qt::LeftButton);
+    QAbstractItemView *view = list->view();
+    QTRY_VERIFY(view->isVisible());
+    const int row = list->findText(entry);
+    QVERIFY2(row >= 0, qPrintable(entry));
+    const QRect place = view->visualRect(list->model()->index(row, 0));
+    // The list ignores a release that comes sooner, taking it for the end of the opening
+    // click; a person's second click comes later too.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, place.center());
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(list->currentText(), entry);
+}
+
+// Answers the question box that `action` opens, if it opens one, with `answer`; gives the
+// question's text, or nothing when no question was asked.
+std::optional<QString> answering(QMessageBox::StandardButton answer,
+                                 const std::function<void()> &action)
+{
+    std::optional<QString> asked;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || asked)
+            return;
+        asked = box->text();
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+    watcher.start(20);
+    action();
+    return asked;
 }
 
 // The settings as the main program finds them at its start: does it connect with them?
@@ -168,10 +211,13 @@ private slots:
         QTest::newRow("password") << "txtPword" << QRect(126, 169, 217, 17) << "quelmarsh";
         QTest::newRow("database") << "txtDbname" << QRect(126, 200, 217, 17) << "odoo";
         QTest::newRow("company") << "txtCompany" << QRect(126, 230, 39, 17) << "1";
-        QTest::newRow("test button") << "OKButton" << QRect(122, 273, 111, 25)
+        QTest::newRow("open lines") << "cmbOpenLines" << QRect(122, 257, 130, 23) << "invoice";
+        QTest::newRow("SSL mode") << "cmbSslMode" << QRect(122, 287, 130, 23)
+                                  << "driver default";
+        QTest::newRow("test button") << "OKButton" << QRect(122, 333, 111, 25)
                                      << "Test Connection";
-        QTest::newRow("save button") << "btnSave" << QRect(263, 273, 81, 25) << "Save";
-        QTest::newRow("result") << "lblResult" << QRect(22, 304, 400, 15) << "";
+        QTest::newRow("save button") << "btnSave" << QRect(263, 333, 81, 25) << "Save";
+        QTest::newRow("result") << "lblResult" << QRect(22, 364, 400, 15) << "";
     }
     void controlsStandWithTheirInitialTexts()
     {
@@ -185,6 +231,8 @@ private slots:
         QVERIFY(control->isVisible());
         if (auto *box = qobject_cast<QLineEdit *>(control))
             QCOMPARE(box->text(), text);
+        else if (auto *list = qobject_cast<QComboBox *>(control))
+            QCOMPARE(list->currentText(), text);
         else if (auto *button = qobject_cast<QPushButton *>(control))
             QCOMPARE(button->text(), text);
         else
@@ -195,7 +243,8 @@ private slots:
     {
         QCOMPARE(dialog->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Brontalo setup"));
-        QCOMPARE(dialog->size(), QSize(430, 331));
+        QCOMPARE(dialog->size(), QSize(430, 391));
+        QCOMPARE(PictureStore::instance().setupBackground().size(), dialog->size());
         QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!dialog->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -222,7 +271,8 @@ private slots:
                  fs::perms::owner_read | fs::perms::owner_write);
         QCOMPARE(std::distance(fs::directory_iterator(folder->path()), fs::directory_iterator()),
                  1);
-        QCOMPARE(result(), QString());
+        QCOMPARE(result(), "Saved in " + QString::fromStdString(settingsPath().string()));
+        QCOMPARE(resultColour(), green);
     }
 
     void blanksAroundValuesAreLeftOutOfFileAndTest()
@@ -398,9 +448,197 @@ private slots:
             std::filesystem::create_directory(into);
         }
         clickSave();
-        QCOMPARE(result(), QString());
+        QCOMPARE(result(), "Saved in " + QString::fromStdString((into / "brontalo.ini").string()));
+        QCOMPARE(resultColour(), green);
         QCOMPARE(dbaccess::readSettingsFile(into / "brontalo.ini")->hostname,
                  std::string("localhost"));
+    }
+
+    void opensWithTheValuesOfAnExistingFile_data()
+    {
+        const std::string six = "db.example\r\n5433\r\nplanner\r\ns3cret\r\nerp\r\n2\r\n\r\n";
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("openLines");
+        QTest::addColumn<QString>("sslMode");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QByteArray>("savedAs"); // after Save with nothing changed
+        QTest::newRow("seven lines, no choices")
+            << QByteArray::fromStdString(six) << "invoice" << "driver default" << ""
+            << QByteArray::fromStdString(six);
+        const std::string both = six + "OpenLines=delivery\r\nSSLmode=verify-full\r\n";
+        QTest::newRow("both choices") << QByteArray::fromStdString(both) << "delivery"
+                                      << "verify-full" << "" << QByteArray::fromStdString(both);
+        QTest::newRow("the first open-line entry is no line")
+            << QByteArray::fromStdString(six + "OpenLines=invoice\r\nSSLmode=require\r\n")
+            << "invoice" << "require" << ""
+            << QByteArray::fromStdString(six + "SSLmode=require\r\n");
+        QTest::newRow("a line the program cannot use is named and left out")
+            << QByteArray::fromStdString(six + "SSLmode=tls\r\nOpenLines=delivery\r\n")
+            << "delivery" << "driver default" << "Line 8 \"SSLmode=tls\": SSLmode takes"
+            << QByteArray::fromStdString(six + "OpenLines=delivery\r\n");
+    }
+    void opensWithTheValuesOfAnExistingFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, openLines);
+        QFETCH(QString, sslMode);
+        QFETCH(QString, says);
+        QFETCH(QByteArray, savedAs);
+        writeText(settingsPath(), file.toStdString());
+        open(folder->path());
+        const QString boxes[] = {dialog->txtHostname->text(), dialog->txtPort->text(),
+                                 dialog->txtUsername->text(), dialog->txtPword->text(),
+                                 dialog->txtDbname->text(), dialog->txtCompany->text()};
+        QCOMPARE(QStringList(std::begin(boxes), std::end(boxes)).join(QLatin1Char(' ')),
+                 QStringLiteral("db.example 5433 planner s3cret erp 2"));
+        QCOMPARE(dialog->cmbOpenLines->currentText(), openLines);
+        QCOMPARE(dialog->cmbSslMode->currentText(), sslMode);
+        if (says.isEmpty()) {
+            QCOMPARE(result(), QString());
+        } else {
+            QVERIFY2(result().contains(says), qPrintable(result()));
+            QCOMPARE(resultColour(), red);
+            // Also where the long text is cut short on screen, the line is named.
+            const QString line = says.section(QLatin1Char(':'), 0, 0);
+            QVERIFY2(dialog->lblResult->shownLine().contains(line),
+                     qPrintable(dialog->lblResult->shownLine()));
+        }
+        clickSave();
+        QCOMPARE(QByteArray::fromStdString(contentsOf(settingsPath())), savedAs);
+    }
+
+    void saveSaysItSavedInPlaceOfAnOldMessage()
+    {
+        type(dialog->txtPort, QStringLiteral("1")); // nothing listens there
+        clickTest();
+        QCOMPARE(resultColour(), red);
+        QVERIFY(!result().isEmpty());
+        clickSave();
+        QCOMPARE(result(), "Saved in " + QString::fromStdString(settingsPath().string()));
+        QCOMPARE(resultColour(), green);
+        QCOMPARE(dbaccess::readSettingsFile(settingsPath())->port, std::string("1"));
+    }
+
+    void closingAsksBeforeTypedValuesAreLost_data()
+    {
+        QTest::addColumn<QString>("change"); // "", "type", "blank", "choose", "type and save"
+        QTest::addColumn<bool>("byEscape");  // or by the window's close button
+        QTest::addColumn<bool>("answerYes");
+        QTest::addColumn<bool>("asks");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("nothing typed: Esc closes") << "" << true << false << false << true;
+        QTest::newRow("typed, Esc, No: stays") << "type" << true << false << true << false;
+        QTest::newRow("typed, Esc, Yes: closes") << "type" << true << true << true << true;
+        QTest::newRow("other choice, Esc, No: stays") << "choose" << true << false << true << false;
+        QTest::newRow("typed, close button, No: stays")
+            << "type" << false << false << true << false;
+        QTest::newRow("typed and saved: Esc closes")
+            << "type and save" << true << false << false << true;
+        QTest::newRow("blanks typed round a value: Esc closes")
+            << "blank" << true << false << false << true;
+    }
+    void closingAsksBeforeTypedValuesAreLost()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, byEscape);
+        QFETCH(bool, answerYes);
+        QFETCH(bool, asks);
+        QFETCH(bool, closes);
+        QWidget *focus = dialog->txtDbname;
+        if (change.startsWith(QLatin1String("type"))) {
+            QTest::mouseClick(dialog->txtDbname, Qt::LeftButton);
+            QTest::keyClick(dialog->txtDbname, Qt::Key_End);
+            QTest::keyClicks(dialog->txtDbname, QStringLiteral("_test"));
+        } else if (change == QLatin1String("blank")) {
+            QTest::mouseClick(dialog->txtDbname, Qt::LeftButton);
+            QTest::keyClick(dialog->txtDbname, Qt::Key_End);
+            QTest::keyClick(dialog->txtDbname, Qt::Key_Space);
+        } else if (change == QLatin1String("choose")) {
+            focus = dialog->cmbSslMode;
+            dialog->cmbSslMode->setFocus();
+            QTest::keyClick(dialog->cmbSslMode, Qt::Key_Down);
+            QCOMPARE(dialog->cmbSslMode->currentText(), QStringLiteral("disable"));
+        }
+        if (change.endsWith(QLatin1String("save")))
+            clickSave();
+        const QString typed = dialog->txtDbname->text();
+
+        const auto asked = answering(answerYes ? QMessageBox::Yes : QMessageBox::No, [&] {
+            if (byEscape)
+                QTest::keyClick(focus, Qt::Key_Escape);
+            else
+                dialog->close();
+        });
+        QCOMPARE(asked.has_value(), asks);
+        if (asked)
+            QVERIFY2(asked->contains(QStringLiteral("not saved")), qPrintable(*asked));
+        QCOMPARE(dialog->isVisible(), !closes);
+        QCOMPARE(dialog->txtDbname->text(), typed);
+    }
+
+    void enterInABoxRunsNoButton_data()
+    {
+        QTest::addColumn<QString>("box");
+        for (const char *name : {"txtHostname", "txtPort", "txtUsername", "txtPword", "txtDbname",
+                                 "txtCompany", "cmbOpenLines", "cmbSslMode"})
+            QTest::newRow(name) << name;
+    }
+    void enterInABoxRunsNoButton()
+    {
+        // With the initial values a test would fail at once and say so in lblResult.
+        QFETCH(QString, box);
+        auto *control = dialog->findChild<QWidget *>(box);
+        QTest::mouseClick(control, Qt::LeftButton);
+        if (auto *list = qobject_cast<QComboBox *>(control))
+            list->hidePopup();
+        QTRY_VERIFY(control->hasFocus());
+        for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(control, key);
+        QTest::qWait(50);
+        QCOMPARE(result(), QString());
+        QVERIFY2(!std::filesystem::exists(settingsPath()), "nothing was saved");
+        QVERIFY(dialog->isVisible());
+    }
+
+    void theChosenSslModeIsTestedAndSaved()
+    {
+        FreshDatabase fresh;
+        ErpFixture(fresh).company(1, "Frames Ltd");
+        const SettingsFile server = fresh.settings();
+        const testsupport::NoTlsRelay withoutTls(std::stoi(server.port));
+        enter(server);
+
+        // The server offers TLS: a test that requires it passes.
+        choose(dialog->cmbSslMode, QStringLiteral("require"));
+        clickTest();
+        QCOMPARE(result(), success + "Frames Ltd");
+
+        // A server without TLS refuses it with the driver's message; the driver's default
+        // connects to it.
+        type(dialog->txtPort, QString::number(withoutTls.port()));
+        clickTest();
+        QVERIFY2(result().contains(QStringLiteral("SSL was required")), qPrintable(result()));
+        QCOMPARE(resultColour(), red);
+        QVERIFY(withoutTls.declined() > 0);
+        choose(dialog->cmbSslMode, QStringLiteral("driver default"));
+        clickTest();
+        QCOMPARE(result(), success + "Frames Ltd");
+
+        // Saved after the seven lines, and shown again when the dialog opens anew.
+        type(dialog->txtPort, QString::fromStdString(server.port));
+        choose(dialog->cmbSslMode, QStringLiteral("require"));
+        choose(dialog->cmbOpenLines, QStringLiteral("delivery"));
+        clickSave();
+        SettingsFile expected = server;
+        expected.openLines = "delivery";
+        expected.sslMode = "require";
+        QCOMPARE(contentsOf(settingsPath()),
+                 dbaccess::settingsFileText(server) + "OpenLines=delivery\r\nSSLmode=require\r\n");
+        QCOMPARE(mainProgramConnectsWith(folder->path()), QString());
+        open(folder->path());
+        QCOMPARE(dialog->typedSettings(), expected);
+        QCOMPARE(dialog->cmbSslMode->currentText(), QStringLiteral("require"));
+        QCOMPARE(dialog->cmbOpenLines->currentText(), QStringLiteral("delivery"));
     }
 
     void startupMakesTheProgramFolderCurrent()

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -62,6 +65,87 @@ TEST(Fuzz, SettingsFileReadsBackWhatWasWrittenWhateverTheLineEndsAndTail)
         ASSERT_EQ(dbaccess::parseSettingsText(other), written) << "round " << round;
         // Any bytes at all read without failing.
         (void)dbaccess::parseSettingsText(randomText(random, 80, lineBytes + "\r\n"));
+    }
+}
+
+// The text with each letter's case flipped at random.
+std::string anyCase(std::mt19937 &random, std::string_view text)
+{
+    std::string changed(text);
+    for (char &c : changed)
+        if (std::isalpha(static_cast<unsigned char>(c)) && random() % 2)
+            c = char(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c)
+                                                                 : std::tolower(c));
+    return changed;
+}
+
+TEST(Fuzz, OptionalLinesReadBackInAnySpellingAndAnyOtherLineIsNamed)
+{
+    std::mt19937 random(20261213);
+    const char *ends[] = {"\r\n", "\r", "\n"};
+    std::uniform_int_distribution<int> end(0, 2);
+    const auto blanks = [&] { return randomText(random, 3, " \t"); };
+    for (int round = 0; round < rounds / 4; ++round) {
+        dbaccess::SettingsFile written;
+        for (std::string *value : {&written.hostname, &written.port, &written.dbuser,
+                                   &written.pword, &written.dbname, &written.company})
+            *value = randomText(random, 8, "abc;={} 019");
+        std::uniform_int_distribution<std::size_t> openPick(0, dbaccess::openLinesValues.size());
+        std::uniform_int_distribution<std::size_t> sslPick(0, dbaccess::sslModeValues.size());
+        const std::size_t open = openPick(random);
+        const std::size_t ssl = sslPick(random);
+        if (open > 0)
+            written.openLines = dbaccess::openLinesValues[open - 1];
+        if (ssl > 0)
+            written.sslMode = dbaccess::sslModeValues[ssl - 1];
+        ASSERT_EQ(dbaccess::parseSettingsText(dbaccess::settingsFileText(written)), written)
+            << "round " << round;
+
+        // The same settings as a person might type them: any case, blanks around name and
+        // value, blank lines between, any line ends, any order; an unset setting may stand
+        // with an empty value.
+        std::vector<std::string> optional;
+        const auto line = [&](std::string_view name, const std::string &value) {
+            optional.push_back(blanks() + anyCase(random, name) + blanks() + "=" + blanks() +
+                               anyCase(random, value) + blanks());
+        };
+        if (!written.openLines.empty() || random() % 2)
+            line(dbaccess::openLinesName, written.openLines);
+        if (!written.sslMode.empty() || random() % 2)
+            line(dbaccess::sslModeName, written.sslMode);
+        if (optional.size() == 2 && random() % 2)
+            std::swap(optional[0], optional[1]);
+        std::string typed;
+        for (const std::string *value : {&written.hostname, &written.port, &written.dbuser,
+                                         &written.pword, &written.dbname, &written.company})
+            typed += *value + "\r\n";
+        for (const std::string &text : optional)
+            typed += blanks() + ends[end(random)] + text + ends[end(random)];
+        const auto parsed = dbaccess::parseSettings(typed);
+        ASSERT_EQ(parsed.settings, written) << "round " << round << "\n" << typed;
+        ASSERT_TRUE(parsed.problems.empty()) << "round " << round << ": " << parsed.problems[0];
+
+        // Anything after the sixth line leaves the six values alone, and every problem
+        // names a line after the sixth that the text has.
+        std::string tail;
+        for (int n = std::uniform_int_distribution<int>(1, 4)(random); n > 0; --n)
+            tail += randomText(random, 12, "=SSLmodeOpnLiv- \t\r\n" + lineBytes.substr(200)) +
+                    ends[end(random)];
+        const std::string text = dbaccess::settingsFileText(written) + tail;
+        const auto withTail = dbaccess::parseSettings(text);
+        dbaccess::SettingsFile six = withTail.settings;
+        six.openLines = written.openLines;
+        six.sslMode = written.sslMode;
+        ASSERT_EQ(six, written) << "round " << round;
+        const auto lineCount = std::count_if(text.begin(), text.end(), [](char c) {
+            return c == '\r' || c == '\n';
+        }) + 1;
+        for (const std::string &problem : withTail.problems) {
+            int number = 0;
+            ASSERT_EQ(std::sscanf(problem.c_str(), "Line %d \"", &number), 1) << problem;
+            ASSERT_GT(number, 6) << problem;
+            ASSERT_LE(number, lineCount) << problem;
+        }
     }
 }
 

@@ -1,10 +1,13 @@
 // The start before any window: the settings file beside the program and the connection.
 #include "dbaccess/startup.h"
+#include "tests/support/no_tls_relay.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 
 #include <stdlib.h>
@@ -67,6 +70,80 @@ TEST_F(StartupTest, GoodSettingsConnect)
     EXPECT_TRUE(database.connection.isOpen());
     EXPECT_EQ(outcome.companyId, 1);
     database.connection.close();
+}
+
+TEST_F(StartupTest, AnOptionalLineItCannotUseStopsTheStartNamingTheLine)
+{
+    // Settings that would connect, but for the lines after the empty seventh.
+    const auto settings = testsupport::serverSettings("postgres");
+    std::ofstream(folder / "brontalo.ini", std::ios::binary)
+        << dbaccess::settingsFileText(settings) << "SSLmode=requir\r\n\r\nColour=blue\r\n";
+    const auto outcome = dbaccess::connectAtStartup(folder, database);
+    EXPECT_EQ(outcome.status, StartupOutcome::Status::BadSettings);
+    for (const char *named : {"Line 8 \"SSLmode=requir\": SSLmode takes", "Line 10 \"Colour=blue\"",
+                              "BrontaloSetup", "brontalo.ini"})
+        EXPECT_NE(outcome.message.find(named), std::string::npos) << outcome.message;
+    EXPECT_FALSE(database.connection.isOpen());
+}
+
+// Whether the session of the connection is encrypted, as the server sees it.
+std::string sessionIs(dbaccess::Connection &connection)
+{
+    dbaccess::RecordSet rs(connection);
+    rs.open("select case when ssl then 'encrypted' else 'plain' end from pg_stat_ssl "
+            "where pid=pg_backend_pid()");
+    std::string text = rs.field(0).toText();
+    rs.close();
+    return text;
+}
+
+TEST_F(StartupTest, TheSslModeOfTheFileDecidesWhetherTheSessionIsEncrypted)
+{
+    // The private server offers TLS with a self-signed certificate; the relay stands for
+    // a server that offers none.
+    const testsupport::NoTlsRelay withoutTls(std::stoi(testsupport::serverSettings("").port));
+    struct Case
+    {
+        const char *name;
+        const char *sslMode;
+        bool serverWithoutTls;
+        const char *session; // empty: the connection fails
+        const char *message;
+    };
+    const Case cases[] = {
+        {"require on a server with TLS", "require", false, "encrypted", ""},
+        {"prefer on a server with TLS", "prefer", false, "encrypted", ""},
+        {"disable on a server with TLS", "disable", false, "plain", ""},
+        {"require where the server offers no TLS", "require", true, "",
+         "server does not support SSL, but SSL was required"},
+        {"prefer where the server offers no TLS", "prefer", true, "plain", ""},
+        {"driver default where the server offers no TLS", "", true, "plain", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto settings = testsupport::serverSettings("postgres");
+        settings.sslMode = c.sslMode;
+        if (c.serverWithoutTls)
+            settings.port = std::to_string(withoutTls.port());
+        dbaccess::writeSettingsFile(folder / "brontalo.ini", settings);
+        const int declinedBefore = withoutTls.declined();
+        dbaccess::Database database;
+        const auto outcome = dbaccess::connectAtStartup(folder, database);
+        if (*c.session == '\0') {
+            EXPECT_EQ(outcome.status, StartupOutcome::Status::ConnectionFailed);
+            EXPECT_NE(outcome.message.find(c.message), std::string::npos) << outcome.message;
+            EXPECT_NE(outcome.message.find("SSL mode " + std::string(c.sslMode)), std::string::npos)
+                << outcome.message;
+        } else {
+            ASSERT_EQ(outcome.status, StartupOutcome::Status::Connected) << outcome.message;
+            EXPECT_EQ(sessionIs(database.connection), c.session);
+            EXPECT_EQ(database.settings.sslMode, c.sslMode);
+            database.connection.close();
+        }
+        if (c.serverWithoutTls && std::string(c.sslMode) == "require") {
+            EXPECT_GT(withoutTls.declined(), declinedBefore) << "the driver asked for TLS";
+        }
+    }
 }
 
 } // namespace

@@ -67,7 +67,7 @@ std::vector<NamedPicture> allPictures()
     list.push_back(
         {"window background", [](const P &s) { return s.windowBackground(); }, {1914, 1009}});
     list.push_back(
-        {"setup dialog background", [](const P &s) { return s.setupBackground(); }, {430, 331}});
+        {"setup dialog background", [](const P &s) { return s.setupBackground(); }, {430, 391}});
     list.push_back({"weekend band", [](const P &s) { return s.weekendBand(); }, {924, 216}});
     struct PanelCase
     {
