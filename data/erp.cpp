@@ -1,5 +1,19 @@
 #include "data/erp.h"
 
+#include "dbaccess/settings_file.h"
+
+namespace data {
+
+Erp erpOfSettings(const dbaccess::SettingsFile &settings)
+{
+    Erp erp;
+    erp.companyId = dbaccess::companyIdOf(settings);
+    erp.openLines = settings.openLines == "delivery" ? OpenLines::Delivery : OpenLines::Invoice;
+    return erp;
+}
+
+} // namespace data
+
 namespace data::erp {
 
 namespace {

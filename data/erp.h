@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace dbaccess {
+struct SettingsFile;
+}
+
 // The ERP the program plans for, and the rules every query on its tables is built
 // from: one place each for what differs between the Odoo releases it reads.
 namespace data {
@@ -25,6 +29,10 @@ struct Erp
     OdooRelease release = OdooRelease::Odoo17;
     OpenLines openLines = OpenLines::Invoice;
 };
+
+// The ERP the settings name: their company, and open lines by invoice unless the file
+// says "OpenLines=delivery". The shape of its tables is learnt once connected.
+Erp erpOfSettings(const dbaccess::SettingsFile &settings);
 
 namespace erp {
 

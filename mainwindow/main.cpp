@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
         return outcome.status == dbaccess::StartupOutcome::Status::BadSettings ? 4 : 2;
     }
     g.database = &database;
-    g.erp.companyId = outcome.companyId;
+    g.erp = data::erpOfSettings(outcome.settings);
 
     FrmMain window(g);
     if (!prepareMainWindow(g, window))
