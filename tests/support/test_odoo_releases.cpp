@@ -149,7 +149,8 @@ std::string differences(const std::vector<std::string> &of17, const std::vector<
     return text;
 }
 
-// What each release's catalogue has, as ODOO.md tells the releases apart.
+// The columns that tell the releases apart in the catalogue, with the first and last
+// release that has each.
 struct Column
 {
     const char *table;
