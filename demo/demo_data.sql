@@ -10,7 +10,7 @@
 --   users       1 __system__, 2 planner (company 1), 3 dublin (company 2)
 --   units       1 Units, 2 Dozens, 3 kg, 4 g, 5 m, 6 mm, 7 cm (archived)
 --   components  templates 1-22, products 101-122
---   finished    templates 31-46, products 131-146 and 160
+--   finished    templates 31-48, products 131-148 and 160
 --   locations   11 WH/Stock, 12 WH/Stock/Shelf 1 (company 1), 15 DUB/Stock (company 2)
 
 BEGIN;
@@ -149,11 +149,14 @@ VALUES
 -- Components (categ 3) are bought; finished goods (categ 2) are made to order.
 -- Template 20 is an archived gasket still named on an archived bill.
 -- Template 33 has two variants, so its own default_code is empty.
+-- Everything is invoiced as ordered except roof lanterns and secondary
+-- glazing (templates 47 and 48), which are invoiced as delivered.
 INSERT INTO product_template (id, name, detailed_type, type, categ_id, list_price, sale_ok, purchase_ok,
                               uom_id, uom_po_id, active, default_code, invoice_policy, purchase_method, sale_delay,
                               create_uid, create_date, write_uid, write_date)
 SELECT id, name::jsonb, detailed_type, detailed_type, categ_id, list_price, categ_id = 2, categ_id = 3,
-       uom_id, uom_po_id, active, code, 'order', 'receive', sale_delay,
+       uom_id, uom_po_id, active, code, CASE WHEN id IN (47, 48) THEN 'delivery' ELSE 'order' END,
+       'receive', sale_delay,
        2, CURRENT_DATE - 200 + time '10:30', 2, CURRENT_DATE - 200 + time '10:30'
 FROM (VALUES
     -- components
@@ -195,7 +198,9 @@ FROM (VALUES
     (43, '{"en_US": "Louvre vent frame 400 x 400"}',          'product', 2,   95.00, 1, 1, true,  'LV-0404',   10),
     (44, '{"en_US": "Garage side door 900 x 2000"}',          'product', 2,  890.00, 1, 1, true,  'GD-0920',   21),
     (45, '{"en_US": "Shopfront glazing panel 2000 x 2000"}',  'product', 2, 1240.00, 1, 1, true,  'SF-2020',   21),
-    (46, '{"en_US": "Installation and fitting"}',             'service', 2,   75.00, 1, 1, true,  'INST',      0)
+    (46, '{"en_US": "Installation and fitting"}',             'service', 2,   75.00, 1, 1, true,  'INST',      0),
+    (47, '{"en_US": "Roof lantern 2000 x 1000"}',             'product', 2, 2380.00, 1, 1, true,  'RL-2010',   28),
+    (48, '{"en_US": "Secondary glazing panel 900 x 1200"}',   'product', 2,  310.00, 1, 1, true,  'SG-0912',   10)
 ) AS t (id, name, detailed_type, categ_id, list_price, uom_id, uom_po_id, active, code, sale_delay);
 
 INSERT INTO product_product (id, product_tmpl_id, default_code, combination_indices, active,
@@ -218,7 +223,7 @@ FROM (VALUES
     (137, 37, 'SL-1200',   ''), (138, 38, 'PD-1821',   ''), (139, 39, 'FD-0921',   ''),
     (140, 40, 'FRD-1221',  ''), (141, 41, 'FL-0903',   ''), (142, 42, 'BW-3S',     ''),
     (143, 43, 'LV-0404',   ''), (144, 44, 'GD-0920',   ''), (145, 45, 'SF-2020',   ''),
-    (146, 46, 'INST',      '')
+    (146, 46, 'INST',      ''), (147, 47, 'RL-2010',   ''), (148, 48, 'SG-0912',   '')
 ) AS v (id, tmpl_id, code, combination)
 JOIN product_template AS t ON t.id = v.tmpl_id;
 
@@ -239,7 +244,8 @@ JOIN product_template AS t ON t.id = p.product_tmpl_id;
 -- Bill 3 is shared by every company (company_id NULL); bill 15 belongs to
 -- company 2; bill 16 is an archived older version of bill 1. Template 39
 -- has two active bills, 9 before 10 by sequence. Bills 6 and 12 make two
--- pieces per run, bill 7 ten. Templates 43 and 46 have no bill.
+-- pieces per run, bill 7 ten. Templates 43 and 46 have no bill. Bills 17
+-- and 18 make the products invoiced on delivery.
 INSERT INTO mrp_bom (id, code, active, type, product_tmpl_id, product_qty, product_uom_id, sequence,
                      ready_to_produce, company_id, consumption, produce_delay, days_to_prepare_mo,
                      create_uid, create_date, write_uid, write_date)
@@ -262,7 +268,9 @@ FROM (VALUES
     (13, NULL,              true,  42,  1, 10, 1,         120),
     (14, NULL,              true,  44,  1, 10, 1,         110),
     (15, NULL,              true,  45,  1, 10, 2,         100),
-    (16, 'FW-0609 PVC seal',false, 31,  1, 20, 1,         300)
+    (16, 'FW-0609 PVC seal',false, 31,  1, 20, 1,         300),
+    (17, NULL,              true,  47,  1, 10, 1,         100),
+    (18, NULL,              true,  48,  1, 10, 1,         100)
 ) AS b (id, code, active, tmpl_id, qty, sequence, company_id, created);
 
 -- Quantities are per run of the bill, in the line's unit (units: 1 Units,
@@ -327,7 +335,13 @@ FROM (VALUES
     (92, 15, 112,  1,    2, 4),
     -- 16: archived older fixed window frame with the retired PVC gasket
     (93, 16, 101,  3.0,  5, 1), (94, 16, 106, 1, 1, 2), (95, 16, 120, 3.0, 5, 3),
-    (96, 16, 111, 16,    1, 4)
+    (96, 16, 111, 16,    1, 4),
+    -- 17: roof lantern
+    (97, 17, 101,  8.4,  5, 1), (98, 17, 103, 4.0, 5, 2), (99, 17, 107, 2, 1, 3),
+    (100, 17, 109, 12.0, 5, 4), (101, 17, 119, 8,  1, 5), (102, 17, 114, 0.9, 3, 6),
+    -- 18: secondary glazing panel; screws counted in dozens
+    (103, 18, 102,  4.2, 5, 1), (104, 18, 106, 1,  1, 2), (105, 18, 110, 4.2, 5, 3),
+    (106, 18, 119,  4,   1, 4), (107, 18, 111, 1,  2, 5)
 ) AS l (id, bom_id, product_id, qty, uom_id, sequence)
 JOIN product_product AS p ON p.id = l.product_id
 JOIN mrp_bom AS b ON b.id = l.bom_id;
@@ -432,7 +446,10 @@ FROM (VALUES
     (68, 106,  9,    2,    0, 28),
     -- company 2: receipt P00013 and its first production
     (69, 101, 15,   50,    0, 25), (70, 112, 15,  144,   0, 25),
-    (71, 101, 17,   30,    0, 20)
+    (71, 101, 17,   30,    0, 20),
+    -- roof lanterns and secondary glazing panels made and delivered
+    (72, 148,  8,   -9,    0, 15), (73, 148,  5,    9,   0, 12),
+    (74, 147,  8,   -1,    0, 10), (75, 147,  5,    1,   0,  8)
 ) AS q (id, product_id, location_id, quantity, reserved, day)
 JOIN stock_location AS l ON l.id = q.location_id;
 
@@ -644,16 +661,29 @@ FROM (VALUES
     (57, 'S00057',  1, 10, 'sent',    -3, '09:30', 35,      '07:00', NULL),
     (58, 'S00058',  1, 11, 'draft',   -2, '10:50', 39,      '07:00', NULL),
     (59, 'S00059',  1, 12, 'draft',   -1, '15:20', NULL,    NULL,    NULL),
-    (60, 'S00060',  1, 13, 'draft',    0, '08:10', 42,      '07:00', NULL)
+    (60, 'S00060',  1, 13, 'draft',    0, '08:10', 42,      '07:00', NULL),
+    (61, 'S00061',  1, 18, 'sale',   -30, '09:20', 12,      '07:00', 'IST-2311'),
+    (62, 'S00062',  1, 11, 'sale',   -70, '10:00', -35,     '07:00', NULL),
+    (63, 'S00063',  2, 24, 'sale',   -40, '11:30',  9,      '08:00', NULL),
+    (64, 'S00064',  1, 19, 'sale',   -26, '14:10', 18,      '07:00', NULL),
+    (65, 'S00065',  1, 20, 'sale',   -20, '09:05', 24,      '07:00', NULL),
+    (66, 'S00066',  1, 26, 'sale',   -12, '10:35', 30,      '14:30', NULL),
+    (67, 'S00067',  1, 15, 'draft',   -1, '16:45', 40,      '07:00', NULL)
 ) AS o (id, name, company_id, partner_id, state, order_day, order_time, commit_day, commit_time, client_ref)
 JOIN res_company AS c ON c.id = o.company_id
 JOIN res_partner AS p ON p.id = o.partner_id;
 
+-- Orders locked after confirmation, as Odoo does when the shop locks
+-- confirmed sales: 61 and 63 still have work to make, 62 is delivered and
+-- invoiced, 66 waits for a product invoiced on delivery.
+UPDATE sale_order SET locked = true WHERE id IN (61, 62, 63, 66);
+
 -- Lines: product (NULL on section and note lines), quantity, quantity
 -- delivered and invoiced so far. Prices are list prices unless given.
 -- Everything else follows from the order and the product as Odoo computes
--- it: state and company from the order; qty_to_invoice is what is ordered
--- but not yet invoiced on a confirmed line (invoicing on order), 0 otherwise.
+-- it: state and company from the order; qty_to_invoice on a confirmed line
+-- is what is ordered (invoicing on order) or delivered (invoicing on
+-- delivery) but not yet invoiced, 0 otherwise.
 INSERT INTO sale_order_line (id, order_id, sequence, company_id, currency_id, order_partner_id, salesman_id,
                              state, display_type, is_downpayment, is_expense, product_id, product_uom,
                              product_uom_qty, name, price_unit, discount, price_subtotal, price_tax, price_total,
@@ -769,7 +799,20 @@ FROM (VALUES
     (91, 58, 10, 132, NULL,           NULL,         4,   0,  0, NULL),
     (92, 59, 10, 139, NULL,           NULL,         1,   0,  0, NULL),
     (93, 60, 10, NULL, 'line_section','Option A: aluminium sashes', 0, 0, 0, NULL),
-    (94, 60, 20, 136, NULL,           NULL,         6,   0,  0, NULL)
+    (94, 60, 20, 136, NULL,           NULL,         6,   0,  0, NULL),
+    -- locked orders
+    (95, 61, 10, 131, NULL,           NULL,        18,   0,  0, 175.00),
+    (96, 61, 20, 137, NULL,           NULL,        18,  18, 18, NULL),
+    (97, 62, 10, 134, NULL,           NULL,         2,   2,  2, NULL),
+    (98, 62, 20, 146, NULL,           NULL,         4,   4,  4, NULL),
+    (99, 63, 10, 145, NULL,           NULL,         2,   0,  0, 1395.00),
+    -- invoiced on delivery: nothing to invoice before goods leave
+    (100, 64, 10, 147, NULL,          NULL,         3,   0,  0, NULL),
+    (101, 64, 20, 148, NULL,          NULL,        10,   4,  0, NULL),   -- partly delivered, not yet invoiced
+    (102, 65, 10, 148, NULL,          NULL,         8,   5,  3, 295.00),  -- partly delivered and invoiced
+    (103, 65, 20, 147, NULL,          NULL,         1,   1,  1, NULL),
+    (104, 66, 10, 147, NULL,          NULL,         2,   0,  0, 2290.00),
+    (105, 67, 10, 148, NULL,          NULL,         6,   0,  0, NULL)
 ) AS l (id, order_id, sequence, product_id, display_type, name, qty, delivered, invoiced, price)
 JOIN sale_order AS o ON o.id = l.order_id
 LEFT JOIN product_product AS p ON p.id = l.product_id
@@ -777,7 +820,9 @@ LEFT JOIN product_template AS t ON t.id = p.product_tmpl_id
 LEFT JOIN demo_product_label AS pl ON pl.id = l.product_id
 CROSS JOIN LATERAL (
     SELECT CASE WHEN l.display_type IS NOT NULL THEN 0 ELSE COALESCE(l.price, t.list_price) END AS price,
-           CASE WHEN o.state = 'sale' AND l.display_type IS NULL THEN l.qty - l.invoiced ELSE 0 END AS to_invoice
+           CASE WHEN o.state = 'sale' AND l.display_type IS NULL
+                THEN CASE t.invoice_policy WHEN 'delivery' THEN l.delivered ELSE l.qty END - l.invoiced
+                ELSE 0 END AS to_invoice
 ) AS x;
 
 UPDATE sale_order AS o

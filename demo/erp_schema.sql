@@ -3,7 +3,9 @@
 -- Columns, types, NOT NULL flags, foreign keys and CHECK constraints are
 -- those an Odoo 17 installation (base, uom, product, stock, mrp, sale,
 -- purchase) creates; columns Brontalo never looks at are mostly left out.
--- Run once on an empty database, before demo_data.sql.
+-- Run once on an empty database, before demo_data.sql. odoo16.sql,
+-- odoo18.sql and odoo19.sql turn the result, with or without rows, into
+-- those releases' shapes.
 --
 -- For whoever writes test fixtures against this schema:
 --

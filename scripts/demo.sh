@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Builds Brontalo and runs it on the demo ERP database (created on first use).
+# The demo shop's tables are those of Odoo 19; BRONTALO_ODOO=16, 17 or 18 picks another
+# release (each has a database of its own):  BRONTALO_ODOO=16 bash scripts/demo.sh
 # The database server keeps running afterwards; stop it with: bash scripts/pg.sh stop
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -22,10 +22,24 @@ namespace testsupport {
 // first use. Each builder is one insert through `insert`; a new kind of row (bills,
 // stock locations and quants, purchase lines) is another small builder in the same
 // form. Values are SQL literals: quote text with `text`.
+//
+// The rows are written in the shape of the database's Odoo release and mean the same
+// in every release: a test that builds its rows through the fixture runs unchanged on
+// 16, 17, 18 and 19.
 class ErpFixture final
 {
 public:
-    explicit ErpFixture(FreshDatabase &database) : m_database(database) {}
+    explicit ErpFixture(FreshDatabase &database)
+        : m_database(database), m_release(database.odooRelease())
+    {
+    }
+
+    int odooRelease() const { return m_release; }
+    // The column of sale and purchase lines that holds the line's unit.
+    const char *lineUnitColumn() const
+    {
+        return m_release >= 19 ? "product_uom_id" : "product_uom";
+    }
 
     // A company with a fixed id, and the partner that stands for it.
     int company(int id, const std::string &name);
@@ -37,6 +51,18 @@ public:
     // The reference unit "Units", made on first use.
     int defaultUnit();
 
+    // Units as Odoo 16 to 18 keep them, whatever the release: a category, and units of
+    // which `factor` make one reference unit of their category (grams 1000 against
+    // kilograms, dozens 1/12 against units). Odoo 19 has no categories: there the
+    // category's first unit of factor 1, or a unit made for it under the category's
+    // name when its first unit is another, becomes the root of the family, and each
+    // unit is stored with its size in that root (dozens 12). A category is then only
+    // the fixture's handle for the family.
+    int unitCategory(const std::string &name);
+    int unit(int categoryId, const std::string &name, const std::string &factor);
+    // The category (or in 19 the family handle) of a unit.
+    int unitCategoryOf(int unitId);
+
     static constexpr const char *defaultOrderDate = "2026-03-02 09:00:00";
     // A confirmed sales order (state 'sale') of `companyId`. Dates are timestamps as
     // "yyyy-mm-dd hh:mm:ss" (UTC); no commitment date leaves it NULL. Partner 0 is a
@@ -47,6 +73,25 @@ public:
     // invoice. The company defaults to the order's.
     int line(int orderId, int productId, const std::string &quantity,
              const std::string &state = "sale", std::optional<int> companyId = {});
+
+    // Odoo's quantities of a line, in the line's unit. Odoo derives the quantity to
+    // invoice from the product's invoicing policy (what was ordered, or what was
+    // delivered, less what was invoiced); the test states it.
+    struct LineQuantities
+    {
+        std::string ordered;
+        std::string delivered = "0";
+        std::string invoiced = "0";
+        std::string toInvoice = "0";
+        int unitId = 0; // 0: the default unit
+    };
+    int lineWith(int orderId, int productId, const LineQuantities &quantities,
+                 const std::string &state = "sale", std::optional<int> companyId = {});
+
+    // Locks a confirmed order, as a shop that locks confirmed sales has it: 16 keeps
+    // that as state 'done' on the order and its confirmed lines, 17 and later as
+    // sale_order.locked. Lines added to a locked order later follow it.
+    void lockOrder(int orderId);
 
     using Columns = std::vector<std::pair<std::string, std::string>>;
     // Inserts one row (column name, SQL literal) and returns its id.
@@ -60,8 +105,21 @@ private:
     int currency();
     int defaultCategory();
     int defaultCustomer();
+    int unitRow(int categoryId, const std::string &name, const std::string &factor,
+                const std::string &rounding);
+    int unitRow19(const std::string &name, const std::string &size, int rootId);
+
+    // Odoo 19: the families unitCategory made, by handle - 1, and their roots (0 until
+    // the first unit).
+    struct UnitFamily
+    {
+        std::string name;
+        int rootId = 0;
+    };
+    std::vector<UnitFamily> m_unitFamilies;
 
     FreshDatabase &m_database;
+    const int m_release;
     int m_currency = 0;
     int m_unit = 0;
     int m_category = 0;

@@ -15,28 +15,12 @@ std::string orNull(const std::optional<int> &value)
 
 } // namespace
 
-int ErpStockFixture::unitCategory(const std::string &name)
-{
-    return m_erp.insert("uom_category", {{"name", ErpFixture::translated(name)}});
-}
-
-int ErpStockFixture::unit(int categoryId, const std::string &name, const std::string &factor)
-{
-    const double size = std::stod(factor);
-    const char *type = size == 1 ? "'reference'" : size > 1 ? "'smaller'" : "'bigger'";
-    return m_erp.insert("uom_uom", {{"name", ErpFixture::translated(name)},
-                                    {"category_id", number(categoryId)},
-                                    {"factor", factor},
-                                    {"rounding", "0.001"},
-                                    {"uom_type", type},
-                                    {"active", "true"}});
-}
-
 int ErpStockFixture::product(const std::string &name, const std::string &defaultCode, int unitId)
 {
     const int productId = m_erp.product(name, defaultCode);
-    m_database.exec("update product_template set uom_id=" + number(unitId) +
-                    ",uom_po_id=" + number(unitId) +
+    const std::string unit = number(unitId);
+    m_database.exec("update product_template set uom_id=" + unit +
+                    (m_erp.odooRelease() < 19 ? ",uom_po_id=" + unit : "") +
                     " where id=" + number(m_erp.templateOf(productId)));
     return productId;
 }
@@ -118,26 +102,35 @@ int ErpStockFixture::purchaseLine(int productId, const std::string &quantity,
     const std::string company = number(options.companyId);
     const std::string state = ErpFixture::text(options.state);
     const std::string currency = "(select min(id) from res_currency)";
-    const int orderId = m_erp.insert("purchase_order", {{"name", ErpFixture::text(name)},
-                                                        {"partner_id", number(vendor())},
-                                                        {"company_id", company},
-                                                        {"currency_id", currency},
-                                                        {"state", state},
-                                                        {"date_order", "'2026-03-01 08:00:00'"}});
-    return m_erp.insert(
-        "purchase_order_line",
-        {{"order_id", number(orderId)},
-         {"name", ErpFixture::text(name)},
-         {"product_id", number(productId)},
-         {"product_uom", number(options.unitId ? options.unitId : m_erp.defaultUnit())},
-         {"product_qty", quantity},
-         {"qty_received", options.received},
-         {"price_unit", "1"},
-         {"date_planned", "'2026-03-20 08:00:00'"},
-         {"company_id", company},
-         {"state", state},
-         {"partner_id", number(vendor())},
-         {"currency_id", currency}});
+    const bool release19 = m_erp.odooRelease() >= 19;
+    ErpFixture::Columns order = {{"name", ErpFixture::text(name)},
+                                 {"partner_id", number(vendor())},
+                                 {"company_id", company},
+                                 {"currency_id", currency},
+                                 {"date_order", "'2026-03-01 08:00:00'"}};
+    // 19 keeps a finished order as a locked 'purchase' one.
+    if (release19)
+        order.insert(order.end(), {{"state", options.state == "done" ? "'purchase'" : state},
+                                   {"locked", options.state == "done" ? "true" : "false"}});
+    else
+        order.push_back({"state", state});
+    const int orderId = m_erp.insert("purchase_order", order);
+    ErpFixture::Columns line = {
+        {"order_id", number(orderId)},
+        {"name", ErpFixture::text(name)},
+        {"product_id", number(productId)},
+        {m_erp.lineUnitColumn(), number(options.unitId ? options.unitId : m_erp.defaultUnit())},
+        {"product_qty", quantity},
+        {"qty_received", options.received},
+        {"price_unit", "1"},
+        {"date_planned", "'2026-03-20 08:00:00'"},
+        {"company_id", company},
+        {"partner_id", number(vendor())},
+        {"currency_id", currency}};
+    // Lines keep a copy of their order's state up to 18 only.
+    if (!release19)
+        line.push_back({"state", state});
+    return m_erp.insert("purchase_order_line", line);
 }
 
 } // namespace testsupport

@@ -8,16 +8,21 @@
 namespace testsupport {
 
 // Rows of the ERP's units, bills of materials, stock and purchases, on top of the
-// rows ErpFixture makes. Quantities and factors are SQL literals ("2.5").
+// rows ErpFixture makes, in the shape of the database's Odoo release like those.
+// Quantities and factors are SQL literals ("2.5").
 class ErpStockFixture final
 {
 public:
     ErpStockFixture(FreshDatabase &database, ErpFixture &erp) : m_database(database), m_erp(erp) {}
 
-    int unitCategory(const std::string &name);
-    // A unit of which `factor` make one reference unit of its category, as Odoo keeps
-    // it: grams 1000 against kilograms, dozens 1/12 against units.
-    int unit(int categoryId, const std::string &name, const std::string &factor);
+    // Units in Odoo 16-18's terms, stored in the release's (see ErpFixture::unit).
+    int unitCategory(const std::string &name) { return m_erp.unitCategory(name); }
+    // A unit of which `factor` make one reference unit of its category, as Odoo 16-18
+    // keep it: grams 1000 against kilograms, dozens 1/12 against units.
+    int unit(int categoryId, const std::string &name, const std::string &factor)
+    {
+        return m_erp.unit(categoryId, name, factor);
+    }
     // A product whose own unit (its template's uom_id) is `unitId`.
     int product(const std::string &name, const std::string &defaultCode, int unitId);
 
@@ -44,6 +49,8 @@ public:
     struct PurchaseOptions
     {
         int companyId = 1;
+        // As Odoo 16-18 name it; in 19 a 'done' order is 'purchase' and locked, and
+        // its lines have no state.
         std::string state = "purchase";
         std::string received = "0";
         int unitId = 0; // 0: the default unit

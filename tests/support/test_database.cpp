@@ -2,9 +2,11 @@
 
 #include "dbaccess/error.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <random>
+#include <stdexcept>
 #include <unistd.h>
 
 namespace testsupport {
@@ -17,7 +19,15 @@ std::string environmentOr(const char *name, const char *fallback)
     return value && *value ? value : fallback;
 }
 
-const char *templateName = BRONTALO_TEST_TEMPLATE;
+// The templates scripts/prepare-test-template.sh makes for this build tree.
+std::string templateOf(int odooRelease, bool demoShop)
+{
+    if (std::find(odooReleases.begin(), odooReleases.end(), odooRelease) == odooReleases.end())
+        throw std::invalid_argument("no test template for Odoo release " +
+                                    std::to_string(odooRelease));
+    return std::string(BRONTALO_TEST_TEMPLATE) + (demoShop ? "_demo_" : "_") +
+           std::to_string(odooRelease);
+}
 
 // Runs a statement on the server's maintenance database.
 void onServer(const std::string &sql)
@@ -50,7 +60,23 @@ dbaccess::SettingsFile serverSettings(const std::string &databaseName)
     return s;
 }
 
-FreshDatabase::FreshDatabase() : m_name(uniqueName())
+std::string releaseName(const ::testing::TestParamInfo<int> &info)
+{
+    return "Odoo" + std::to_string(info.param);
+}
+
+FreshDatabase::FreshDatabase(int odooRelease)
+    : FreshDatabase(odooRelease, templateOf(odooRelease, false))
+{
+}
+
+FreshDatabase::FreshDatabase(int odooRelease, DemoShop)
+    : FreshDatabase(odooRelease, templateOf(odooRelease, true))
+{
+}
+
+FreshDatabase::FreshDatabase(int odooRelease, const std::string &templateName)
+    : m_name(uniqueName()), m_odooRelease(odooRelease)
 {
     onServer("CREATE DATABASE " + m_name + " TEMPLATE " + templateName);
     m_database = std::make_unique<dbaccess::Database>();
