@@ -5,6 +5,7 @@
 #include "engine/auto_schedule.h"
 #include "engine/date_text.h"
 #include "tests/support/erp_fixture.h"
+#include "tests/support/release_erp.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +226,7 @@ TEST(AutoSchedule, WorkedExampleComesOutExactly)
 
 // --- Whole runs against the database -------------------------------------------------
 
-class AutoScheduleRun : public testsupport::DatabaseTest
+class AutoScheduleRun : public testsupport::ReleaseDatabaseTest
 {
 protected:
     void SetUp() override
@@ -274,7 +275,10 @@ protected:
     }
     std::string jobCount() { return scalar("select count(*) from brontalo_schedule"); }
 
-    engine::AutoScheduleResult run() { return engine::AutoSchedule(db(), data::Erp{1}, today); }
+    engine::AutoScheduleResult run(data::OpenLines rule = data::OpenLines::Invoice)
+    {
+        return engine::AutoSchedule(db(), testsupport::releaseErp(odooRelease(), 1, rule), today);
+    }
 
     testsupport::ErpFixture erp{fresh};
     const std::optional<std::string> dueWednesday = "2026-03-11 23:30:00";
@@ -283,7 +287,7 @@ protected:
     int frame = 0;
 };
 
-TEST_F(AutoScheduleRun, PlansOpenLinesInOrderAndASecondRunInsertsNothing)
+TEST_P(AutoScheduleRun, PlansOpenLinesInOrderAndASecondRunInsertsNothing)
 {
     const int dueLine = openLine(frame);
     const int orderDatedLine = erp.line(erp.order(1, std::nullopt, "2026-03-16 08:15:00"), frame,
@@ -310,7 +314,7 @@ TEST_F(AutoScheduleRun, PlansOpenLinesInOrderAndASecondRunInsertsNothing)
     EXPECT_EQ(jobCount(), "6");
 }
 
-TEST_F(AutoScheduleRun, OnlyOpenLinesOfTheCompanyArePlanned)
+TEST_P(AutoScheduleRun, OnlyOpenLinesOfTheCompanyArePlanned)
 {
     const int open = openLine(frame);
     const int order = erp.order(1, dueWednesday);
@@ -324,11 +328,49 @@ TEST_F(AutoScheduleRun, OnlyOpenLinesOfTheCompanyArePlanned)
     EXPECT_EQ(run().linesPlanned, 1);
     EXPECT_EQ(plannedLines(), std::to_string(open));
 
-    EXPECT_EQ(engine::AutoSchedule(db(), data::Erp{2}, today).linesPlanned, 1);
+    EXPECT_EQ(engine::AutoSchedule(db(), testsupport::releaseErp(odooRelease(), 2), today).linesPlanned, 1);
     EXPECT_EQ(jobsOf(otherCompany), jobsOf(open)) << "planned only when its company runs";
 }
 
-TEST_F(AutoScheduleRun, LineWithAnyJobRowIsNeverPlannedAgain)
+TEST_P(AutoScheduleRun, LockedOrdersArePlannedLikeConfirmedOnes)
+{
+    const int order = erp.order(1, dueWednesday);
+    const int line = erp.line(order, frame, "50");
+    erp.lockOrder(order);
+    EXPECT_EQ(run().linesPlanned, 1);
+    EXPECT_EQ(jobsOf(line), "1@2026-03-06:5.000 2@2026-03-09:1.000 6@2026-03-10:0.080");
+}
+
+TEST_P(AutoScheduleRun, ByDeliveryExactlyTheUndeliveredLinesArePlannedForWhatIsLeft)
+{
+    // Ordered 50 each. A shop invoicing on delivery has nothing to invoice before the
+    // goods leave; the default rule plans what is left to invoice, as before.
+    auto line = [&](const char *delivered, const char *invoiced, const char *toInvoice) {
+        return erp.lineWith(erp.order(1, dueWednesday), frame,
+                            {.ordered = "50", .delivered = delivered, .invoiced = invoiced,
+                             .toInvoice = toInvoice});
+    };
+    const int undelivered = line("0", "0", "0");
+    const int partly = line("20", "0", "20");
+    const int deliveredNotInvoiced = line("50", "0", "50");
+    const int invoicedInAdvance = line("10", "50", "0");
+    line("50", "50", "0");
+
+    const auto byDelivery = run(data::OpenLines::Delivery);
+    EXPECT_EQ(byDelivery.linesPlanned, 3);
+    EXPECT_EQ(plannedLines(), std::to_string(undelivered) + "," + std::to_string(partly) + "," +
+                                  std::to_string(invoicedInAdvance));
+    EXPECT_EQ(jobsOf(undelivered), "1@2026-03-06:5.000 2@2026-03-09:1.000 6@2026-03-10:0.080");
+    EXPECT_EQ(jobsOf(partly), "1@2026-03-06:3.000 2@2026-03-09:1.000 6@2026-03-10:0.080");
+    EXPECT_EQ(jobsOf(invoicedInAdvance), "1@2026-03-06:4.000 2@2026-03-09:1.000 6@2026-03-10:0.080");
+
+    exec("delete from brontalo_schedule");
+    EXPECT_EQ(run().linesPlanned, 2);
+    EXPECT_EQ(plannedLines(), std::to_string(partly) + "," + std::to_string(deliveredNotInvoiced));
+    EXPECT_EQ(jobsOf(partly), "1@2026-03-06:2.000 2@2026-03-09:1.000 6@2026-03-10:0.080");
+}
+
+TEST_P(AutoScheduleRun, LineWithAnyJobRowIsNeverPlannedAgain)
 {
     const int removed = openLine(frame);
     const int completedOnce = openLine(frame);
@@ -343,7 +385,7 @@ TEST_F(AutoScheduleRun, LineWithAnyJobRowIsNeverPlannedAgain)
     EXPECT_EQ(jobCount(), "6");
 }
 
-TEST_F(AutoScheduleRun, LinesWithoutAUsableRouteAreRetriedOnEveryRun)
+TEST_P(AutoScheduleRun, LinesWithoutAUsableRouteAreRetriedOnEveryRun)
 {
     const int noRouteType = erp.product("Unassigned");
     const int zeroRoute = erp.product("Route zero");
@@ -370,11 +412,12 @@ TEST_F(AutoScheduleRun, LinesWithoutAUsableRouteAreRetriedOnEveryRun)
     EXPECT_EQ(jobsOf(waiting[4]), "4@2026-03-06:0.080 2@2026-03-09:0.080 6@2026-03-10:0.080");
 }
 
-TEST_F(AutoScheduleRun, LinesBeyondOneStatementAreAllPlannedOnceInLineOrder)
+TEST_P(AutoScheduleRun, LinesBeyondOneStatementAreAllPlannedOnceInLineOrder)
 {
     const int lines = int(data::planning::linesPerStatement) + 2;
-    exec("insert into sale_order_line(order_id,name,company_id,state,product_id,product_uom,"
-         "product_uom_qty,qty_to_invoice,price_unit,customer_lead) select " +
+    exec(std::string("insert into sale_order_line(order_id,name,company_id,state,product_id,") +
+         erp.lineUnitColumn() +
+         ",product_uom_qty,qty_to_invoice,price_unit,customer_lead) select " +
          std::to_string(erp.order(1, dueWednesday)) + ",'Line '||g,1,'sale'," +
          std::to_string(frame) + "," + std::to_string(erp.defaultUnit()) +
          ",50,50,0,0 from generate_series(1," + std::to_string(lines) + ") g");
@@ -396,7 +439,7 @@ TEST_F(AutoScheduleRun, LinesBeyondOneStatementAreAllPlannedOnceInLineOrder)
         << "job ids follow the lines' order across statements";
 }
 
-TEST_F(AutoScheduleRun, OldestRouteAssignmentOfAProductDecides)
+TEST_P(AutoScheduleRun, OldestRouteAssignmentOfAProductDecides)
 {
     const int twice = erp.product("Assigned twice");
     assignRoute(twice, 2); // seeded General Welding: slots 4, 6
@@ -406,7 +449,7 @@ TEST_F(AutoScheduleRun, OldestRouteAssignmentOfAProductDecides)
     EXPECT_EQ(jobsOf(line), "4@2026-03-09:50.000 6@2026-03-10:50.000");
 }
 
-TEST_F(AutoScheduleRun, LineIsPlannedWholeOrNotAtAll)
+TEST_P(AutoScheduleRun, LineIsPlannedWholeOrNotAtAll)
 {
     // Slot 7 breaks a rule of this database only: the third step of this route fails.
     exec("alter table brontalo_schedule add constraint six_slots check (workcenterid<=6)");
@@ -428,7 +471,7 @@ TEST_F(AutoScheduleRun, LineIsPlannedWholeOrNotAtAll)
     EXPECT_EQ(jobsOf(after), jobsOf(before));
 }
 
-TEST_F(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
+TEST_P(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
 {
     // Two program instances, each with its own connection, reach the sales-order door at
     // the same moment, round after round, while new lines keep coming in.
@@ -446,8 +489,9 @@ TEST_F(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
     const std::string order = std::to_string(erp.order(1, dueWednesday));
     const std::string unit = std::to_string(erp.defaultUnit());
     for (int round = 0; round < rounds; ++round) {
-        exec("insert into sale_order_line(order_id,name,company_id,state,product_id,product_uom,"
-             "product_uom_qty,qty_to_invoice,qty_delivered,qty_invoiced,price_unit,customer_lead) "
+        exec(std::string("insert into sale_order_line(order_id,name,company_id,state,product_id,") +
+             erp.lineUnitColumn() +
+             ",product_uom_qty,qty_to_invoice,qty_delivered,qty_invoiced,price_unit,customer_lead) "
              "select " + order + ",'line',1,'sale'," + std::to_string(frame) + "," + unit +
              ",5,5,0,0,0,0 from generate_series(1," + std::to_string(newLinesPerRound) + ")");
         std::atomic<int> ready{0};
@@ -458,7 +502,7 @@ TEST_F(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
             while (ready < 2) {
             }
             try {
-                results[k] = engine::AutoSchedule(*database, data::Erp{1}, today);
+                results[k] = engine::AutoSchedule(*database, testsupport::releaseErp(odooRelease()), today);
             } catch (const std::exception &error) {
                 failures[k] = error.what();
             }
@@ -478,5 +522,8 @@ TEST_F(AutoScheduleRun, TwoPlannersAtOnceNeverPlanALineTwice)
               "0");
     EXPECT_EQ(jobCount(), std::to_string(3 * planned));
 }
+
+INSTANTIATE_TEST_SUITE_P(, AutoScheduleRun, ::testing::ValuesIn(testsupport::odooReleases),
+                         testsupport::releaseName);
 
 } // namespace

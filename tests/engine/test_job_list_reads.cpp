@@ -1,6 +1,6 @@
-// The job list's reads against the database: which lines the pending and dispatch
-// views show, now that the database leaves out the others and stops at 27, and the
-// strip's hours per slot as the database sums them.
+// The job list's reads against the database of every Odoo release: which lines the
+// pending and dispatch views show, now that the database leaves out the others and stops
+// at 27, and the strip's hours per slot as the database sums them.
 #include "data/jobs.h"
 #include "data/list_rows.h"
 #include "data/own_tables.h"
@@ -8,6 +8,7 @@
 #include "engine/calendar_strip.h"
 #include "engine/job_list.h"
 #include "tests/support/erp_fixture.h"
+#include "tests/support/release_erp.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -20,13 +21,16 @@ using dbaccess::Decimal;
 
 namespace {
 
-class JobListReads : public testsupport::DatabaseTest
+// A small shop's lines and jobs, in a fresh database of any release.
+class ViewShop
 {
-protected:
-    void SetUp() override
+    testsupport::FreshDatabase &m_fresh;
+
+public:
+    explicit ViewShop(testsupport::FreshDatabase &fresh) : m_fresh(fresh)
     {
-        data::EnsureOwnTables(db());
-        data::ensureScheduleIndexes(db()); // as at start-up: the plans use them
+        data::EnsureOwnTables(fresh.db());
+        data::ensureScheduleIndexes(fresh.db()); // as at start-up: the plans use them
         erp.company(1, "Shop");
         erp.company(2, "Other shop");
         product = erp.product("Window frame");
@@ -38,38 +42,53 @@ protected:
     {
         const int id = erp.line(erp.order(companyId, "2026-03-20 10:00:00"), product, "5");
         if (!open)
-            exec("update sale_order_line set qty_to_invoice=0 where id=" + std::to_string(id));
+            m_fresh.exec("update sale_order_line set qty_to_invoice=0 where id=" +
+                         std::to_string(id));
         for (int status : jobStatuses)
             job(id, 1, status, today, "1");
         return id;
     }
     void job(int lineId, int slot, int status, Date start, const std::string &hours)
     {
-        exec("insert into brontalo_schedule(workcenterid,sequence,status,solineid,startdate,"
-             "runhours) values (" +
-             std::to_string(slot) + ",0," + std::to_string(status) + "," +
-             std::to_string(lineId) + ",'" + start.isoText() + "'," + hours + ")");
+        m_fresh.exec("insert into brontalo_schedule(workcenterid,sequence,status,solineid,"
+                     "startdate,runhours) values (" +
+                     std::to_string(slot) + ",0," + std::to_string(status) + "," +
+                     std::to_string(lineId) + ",'" + start.isoText() + "'," + hours + ")");
     }
-    std::vector<std::int64_t> shown(int view)
+    // The rows of a view as "line id:quantity".
+    std::vector<std::string> shown(int view, const data::Erp &erp)
     {
         engine::JobListRequest request;
-        request.erp.companyId = 1;
+        request.erp = erp;
         request.selectedWc = view;
         request.currentDate = today;
-        std::vector<std::int64_t> lines;
-        for (const auto &row :
-             engine::RefreshJobList(db(), request, engine::FillCalendarStrip(today, engine::Daily)).rows)
-            lines.push_back(row.lineId);
-        EXPECT_FALSE(db().rsMain.isOpen());
-        return lines;
+        std::vector<std::string> rows;
+        for (const auto &row : engine::RefreshJobList(m_fresh.db(), request,
+                                                      engine::FillCalendarStrip(today, engine::Daily))
+                                   .rows)
+            rows.push_back(std::to_string(row.lineId) + ":" + row.quantity);
+        EXPECT_FALSE(m_fresh.db().rsMain.isOpen());
+        return rows;
     }
 
-    testsupport::ErpFixture erp{fresh};
+    testsupport::ErpFixture erp{m_fresh};
     const Date today = Date::fromYmd(2026, 3, 9);
     int product = 0;
 };
 
-TEST_F(JobListReads, PendingAndDispatchShowTheLinesTheirJobsCallFor)
+class JobListReads : public testsupport::ReleaseDatabaseTest
+{
+protected:
+    ViewShop shop{fresh};
+    data::Erp invoiced() const { return testsupport::releaseErp(odooRelease()); }
+    std::vector<std::string> shown(int view) { return shop.shown(view, invoiced()); }
+    static std::string of(int line, const char *quantity = "5")
+    {
+        return std::to_string(line) + ":" + quantity;
+    }
+};
+
+TEST_P(JobListReads, PendingAndDispatchShowTheLinesTheirJobsCallFor)
 {
     struct Case
     {
@@ -79,9 +98,11 @@ TEST_F(JobListReads, PendingAndDispatchShowTheLinesTheirJobsCallFor)
         int company;
         bool pending;
         bool dispatch;
+        bool locked = false;
     };
     // In line id order; the first open line is one whose jobs were all removed, and an
-    // invoiced line with completed jobs comes before it.
+    // invoiced line with completed jobs comes before it. A locked order is as open as
+    // any confirmed one (Odoo 16 keeps it as state 'done').
     const Case cases[] = {
         {"invoiced, its jobs completed", {4, 4}, false, 1, false, false},
         {"every job removed", {0, 0, 0}, true, 1, false, false},
@@ -93,27 +114,32 @@ TEST_F(JobListReads, PendingAndDispatchShowTheLinesTheirJobsCallFor)
         {"in progress and completed", {2, 4}, true, 1, false, false},
         {"another company's, no job", {}, true, 2, false, false},
         {"invoiced, no job", {}, false, 1, false, false},
+        {"locked order, no job", {}, true, 1, true, false, true},
+        {"locked order, its jobs completed", {4, 4}, true, 1, false, true, true},
         {"another line with no job", {}, true, 1, true, false},
     };
-    std::vector<std::int64_t> pending, dispatch;
+    std::vector<std::string> pending, dispatch;
     for (const Case &c : cases) {
-        const int id = line(c.jobs, c.open, c.company);
+        const int id = shop.line(c.jobs, c.open, c.company);
+        if (c.locked)
+            shop.erp.lockOrder(std::stoi(
+                scalar("select order_id from sale_order_line where id=" + std::to_string(id))));
         if (c.pending)
-            pending.push_back(id);
+            pending.push_back(of(id));
         if (c.dispatch)
-            dispatch.push_back(id);
+            dispatch.push_back(of(id));
     }
     EXPECT_EQ(shown(engine::views::pending), pending);
     EXPECT_EQ(shown(engine::views::dispatch), dispatch);
 }
 
-TEST_F(JobListReads, BothViewsShowTheFirst27LinesOnceEach)
+TEST_P(JobListReads, BothViewsShowTheFirst27LinesOnceEach)
 {
-    std::vector<std::int64_t> unplanned, done;
+    std::vector<std::string> unplanned, done;
     for (int i = 0; i < 30; ++i) {
-        unplanned.push_back(line({}));
-        done.push_back(line({4, 4, 4}));
-        line({1, 4});
+        unplanned.push_back(of(shop.line({})));
+        done.push_back(of(shop.line({4, 4, 4})));
+        shop.line({1, 4});
     }
     unplanned.resize(27);
     done.resize(27);
@@ -121,16 +147,49 @@ TEST_F(JobListReads, BothViewsShowTheFirst27LinesOnceEach)
     EXPECT_EQ(shown(engine::views::dispatch), done);
 }
 
-// The strip in both modes, from a Monday: in the weekly mode slot 0 is empty, so a job
-// on the working date belongs to slot 1.
-class StripHours : public JobListReads, public ::testing::WithParamInterface<int>
+TEST_P(JobListReads, OpenByDeliveryTheListsShowWhatIsLeftToDeliver)
 {
+    // A shop that invoices on delivery has nothing to invoice before the goods leave;
+    // one that invoices in advance has invoiced what it has still to make.
+    auto line = [&](const char *ordered, const char *delivered, const char *toInvoice) {
+        return shop.erp.lineWith(shop.erp.order(1, "2026-03-20 10:00:00"), shop.product,
+                                 {.ordered = ordered, .delivered = delivered,
+                                  .toInvoice = toInvoice});
+    };
+    const int undelivered = line("10", "0", "0");
+    const int invoicedInAdvance = line("6", "0", "0");
+    exec("update sale_order_line set qty_invoiced=6 where id=" + std::to_string(invoicedInAdvance));
+    const int partly = line("10", "4", "4");
+    const int deliveredNotInvoiced = line("3", "3", "3");
+    line("2", "2", "0"); // delivered and invoiced: in neither list
+
+    EXPECT_EQ(shown(engine::views::pending),
+              (std::vector<std::string>{of(partly, "4"), of(deliveredNotInvoiced, "3")}));
+    EXPECT_EQ(shop.shown(engine::views::pending,
+                         testsupport::releaseErp(odooRelease(), 1, data::OpenLines::Delivery)),
+              (std::vector<std::string>{of(undelivered, "10"), of(invoicedInAdvance, "6"),
+                                        of(partly, "6")}));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JobListReads, ::testing::ValuesIn(testsupport::odooReleases),
+                         testsupport::releaseName);
+
+// The strip in both modes, from a Monday: in the weekly mode slot 0 is empty, so a job
+// on the working date belongs to slot 1. The strip reads the program's own table only.
+class StripHours : public testsupport::DatabaseTest, public ::testing::WithParamInterface<int>
+{
+protected:
+    ViewShop shop{fresh};
 };
 
 TEST_P(StripHours, DatabaseSumsEqualTheSumsOfTheJobsOneByOne)
 {
+    const Date today = shop.today;
+    auto job = [&](int lineId, int slot, int status, Date start, const std::string &hours) {
+        shop.job(lineId, slot, status, start, hours);
+    };
     const auto days = engine::FillCalendarStrip(today, GetParam());
-    const int id = line({});
+    const int id = shop.line({});
     job(id, 2, 4, today.addDays(-400), "7.125"); // completed long ago: overdue, slot 0
     job(id, 2, 1, today.addDays(-1), "2");
     job(id, 2, 3, today, "1.5");

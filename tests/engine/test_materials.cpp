@@ -3,6 +3,7 @@
 #include "data/own_tables.h"
 #include "engine/materials.h"
 #include "tests/support/erp_stock_fixture.h"
+#include "tests/support/release_erp.h"
 
 #include <gtest/gtest.h>
 
@@ -174,7 +175,7 @@ TEST(Materials, PendingPurchaseTextRoundsToWholeUnits)
 
 // --- The purchases view against the ERP's tables ------------------------------------------
 
-class PurchasesView : public testsupport::DatabaseTest
+class PurchasesView : public testsupport::ReleaseDatabaseTest
 {
 protected:
     testsupport::ErpFixture erp{fresh};
@@ -207,7 +208,7 @@ protected:
     std::vector<std::string> rows(bool withUnit = false)
     {
         std::vector<std::string> shown;
-        for (const auto &r : engine::ListMaterialRequirements(db(), data::Erp{1}, "de_DE"))
+        for (const auto &r : engine::ListMaterialRequirements(db(), testsupport::releaseErp(odooRelease()), "de_DE"))
             shown.push_back(r.referenceCode + "|" + r.quantity + "|" + r.neededByText + "|" +
                             r.pendingPurchase +
                             (withUnit ? "|" + r.unit + (r.archived ? "|archived" : "|") : ""));
@@ -216,7 +217,7 @@ protected:
     }
 };
 
-TEST_F(PurchasesView, NetsEveryPlannedLineAgainstTheStockOfTheCompanysInternalLocations)
+TEST_P(PurchasesView, NetsEveryPlannedLineAgainstTheStockOfTheCompanysInternalLocations)
 {
     const int frame = erp.product("Window frame");
     const int hinge = erp.product("Hinge", "A-100");
@@ -254,7 +255,7 @@ TEST_F(PurchasesView, NetsEveryPlannedLineAgainstTheStockOfTheCompanysInternalLo
     EXPECT_EQ(rows(), (std::vector<std::string>{"A-100|15|10-Mar-26|"}));
 }
 
-TEST_F(PurchasesView, ComponentsComeFromTheFirstUsableBillOfTheOrderedProduct)
+TEST_P(PurchasesView, ComponentsComeFromTheFirstUsableBillOfTheOrderedProduct)
 {
     const int frame = erp.product("Window frame", "FRAME");
     const int door = erp.product("Door");
@@ -278,7 +279,7 @@ TEST_F(PurchasesView, ComponentsComeFromTheFirstUsableBillOfTheOrderedProduct)
                                                 "USED|15|10-Mar-26|"}));
 }
 
-TEST_F(PurchasesView, AVariantIsMadeByItsOwnBillBeforeItsTemplatesAndNeverBySiblings)
+TEST_P(PurchasesView, AVariantIsMadeByItsOwnBillBeforeItsTemplatesAndNeverBySiblings)
 {
     // Oak and pine tables are variants of one template. The oak one has a bill of its
     // own (its sequence later than the template's); the pine one has none and is made
@@ -298,7 +299,7 @@ TEST_F(PurchasesView, AVariantIsMadeByItsOwnBillBeforeItsTemplatesAndNeverBySibl
                                                 "TEMPLATE-TOP|3|10-Mar-26|"}));
 }
 
-TEST_F(PurchasesView, EveryComponentIsListedWithItsUnitArchivedOnesMarkedUncodedOnesByName)
+TEST_P(PurchasesView, EveryComponentIsListedWithItsUnitArchivedOnesMarkedUncodedOnesByName)
 {
     // An active bill still consumes an archived component; a component without a code is
     // named in the user's language; what is on order is said on a component's first row.
@@ -323,13 +324,13 @@ TEST_F(PurchasesView, EveryComponentIsListedWithItsUnitArchivedOnesMarkedUncoded
                           }));
 }
 
-TEST_F(PurchasesView, TheLinesUnitIsConvertedIntoTheBillsUnit)
+TEST_P(PurchasesView, TheLinesUnitIsConvertedIntoTheBillsUnit)
 {
     // A line of 4 Dozens needs the components of 48 units; a bill that makes a dozen
     // per run needs its lines once per 12 units.
     const int units = erp.defaultUnit();
     const int dozen = stock.unit(
-        std::stoi(scalar("select category_id from uom_uom where id=" + std::to_string(units))),
+        erp.unitCategoryOf(units),
         "Dozens", "0.08333333333333333");
     const int frame = erp.product("Window frame");
     const int sash = erp.product("Sash");
@@ -341,13 +342,35 @@ TEST_F(PurchasesView, TheLinesUnitIsConvertedIntoTheBillsUnit)
     const int dozenSashes = plannedLine(sash, "2", "2026-03-10"); // 2 runs of a dozen
     plannedLine(sash, "6", "2026-03-10");                          // half a run
     for (int line : {dozenFrames, dozenSashes})
-        exec("update sale_order_line set product_uom=" + std::to_string(dozen) +
+        exec("update sale_order_line set " + std::string(erp.lineUnitColumn()) + "=" +
+             std::to_string(dozen) +
              " where id=" + std::to_string(line));
 
     EXPECT_EQ(rows(), (std::vector<std::string>{"GLASS|30|10-Mar-26|", "HINGE|96|10-Mar-26|"}));
 }
 
-TEST_F(PurchasesView, BillAndPurchaseUnitsAreConvertedToTheComponentsOwnUnit)
+TEST_P(PurchasesView, UnitsOfAnotherFamilyAreNeverConverted)
+{
+    // A line counted in kg of a product made by the piece, and a purchase in kg of
+    // screws kept by the piece: no quantity can be told, and none is made up.
+    const int kg = erp.unit(erp.unitCategory("Weight"), "kg", "1");
+    const int frame = erp.product("Window frame");
+    const int door = erp.product("Door");
+    const int screw = erp.product("Screw", "SCR");
+    stock.billLine(stock.bill(frame, "1"), erp.product("Hinge", "HINGE"), "2");
+    stock.billLine(stock.bill(door, "1"), screw, "8");
+    const int inKg = plannedLine(frame, "3", "2026-03-10");
+    plannedLine(frame, "1", "2026-03-10");
+    plannedLine(door, "1", "2026-03-10");
+    exec("update sale_order_line set " + std::string(erp.lineUnitColumn()) + "=" +
+         std::to_string(kg) + " where id=" + std::to_string(inKg));
+    stock.purchaseLine(screw, "5", {.unitId = kg});
+
+    EXPECT_EQ(rows(), (std::vector<std::string>{"HINGE|?|10-Mar-26|[units not convertible]",
+                                                "SCR|8|10-Mar-26|[po pending qty: ?]"}));
+}
+
+TEST_P(PurchasesView, BillAndPurchaseUnitsAreConvertedToTheComponentsOwnUnit)
 {
     const int mass = stock.unitCategory("Weight");
     const int kg = stock.unit(mass, "kg", "1");
@@ -365,11 +388,11 @@ TEST_F(PurchasesView, BillAndPurchaseUnitsAreConvertedToTheComponentsOwnUnit)
     EXPECT_EQ(rows(), (std::vector<std::string>{"ALU|1.5|10-Mar-26|[po pending qty: 2]"}));
 }
 
-TEST_F(PurchasesView, PendingPurchasesAreWhatConfirmedLinesOfTheCompanyStillHaveToDeliver)
+TEST_P(PurchasesView, PendingPurchasesAreWhatConfirmedLinesOfTheCompanyStillHaveToDeliver)
 {
     const int units = erp.defaultUnit();
     const int dozen = stock.unit(
-        std::stoi(scalar("select category_id from uom_uom where id=" + std::to_string(units))),
+        erp.unitCategoryOf(units),
         "Dozens", "0.08333333333333333");
     const int screw = erp.product("Screw", "SCR");
     const int plug = erp.product("Plug", "PLG");
@@ -390,5 +413,8 @@ TEST_F(PurchasesView, PendingPurchasesAreWhatConfirmedLinesOfTheCompanyStillHave
     EXPECT_EQ(rows(), (std::vector<std::string>{"PLG|1|10-Mar-26|",
                                                 "SCR|100|10-Mar-26|[po pending qty: 30]"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(, PurchasesView, ::testing::ValuesIn(testsupport::odooReleases),
+                         testsupport::releaseName);
 
 } // namespace
