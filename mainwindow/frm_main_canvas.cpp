@@ -96,6 +96,15 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         return;
     }
     g.hoverFrozen = false;
+    if (!pnlMenu[1]->isHidden()) {
+        // The editor is open: the pressed work centre is loaded into it, whether or not
+        // its icon shows a route date, so that Apply stores the values of the one shown.
+        g.selectedWc = i + 1;
+        RefreshJobList(true);
+        RedrawFloorPlan();
+        FillWorkCentreEditor();
+        return;
+    }
     Control *date = lblWcDate[std::size_t(i)];
     if (!date->caption().isEmpty()) {
         // A step of the shown route: jump to that work centre on the day its job starts.
@@ -118,12 +127,7 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         }
         return;
     }
-    if (pnlMenu[1]->isHidden())
-        return;
-    g.selectedWc = i + 1;
-    RefreshJobList(true);
-    RedrawFloorPlan();
-    FillWorkCentreEditor();
+    // Otherwise hovering has already selected the icon.
 }
 
 void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
