@@ -41,6 +41,7 @@ void FrmMain::pressMenu(int index, QPointF at)
         break;
     case 8:
         ListMaterialRequirements();
+        routeTypes->followRebuiltRows(); // the purchases fill the rows without lines
         break;
     case 14:
         toggleLoadForecast();

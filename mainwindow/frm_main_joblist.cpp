@@ -8,6 +8,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
+#include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "mainwindow/search_list.h"
 #include "pictures/picture_store.h"
@@ -81,6 +82,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels)
     for (int i = 1; i < layout::rowCount; ++i)
         imgStatus[i]->hide();
     showJobListResult(result, resetWcLabels);
+    routeTypes->followRebuiltRows();
 }
 
 void FrmMain::setUpViewTitles()
