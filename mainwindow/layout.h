@@ -22,7 +22,7 @@ inline constexpr QRect materialsHeader{1071, 99, 846, 38};   // pnlRawmat
 // imgJobPanel: against the window's lower right corner, so that it is seen whole.
 inline constexpr QRect orderDetail{1320, 539, 594, 470};
 inline constexpr QRect dispatchCover{1308, 105, 135, 217};   // pnlDispatchCover
-inline constexpr QRect capacityPanel{1057, 725, 850, 256};   // pnlGantt
+inline constexpr QRect capacityPanel{1057, 653, 850, 328};   // pnlGantt, room for 20 rows
 
 // Job list rows: row i stands 31 pixels below row i − 1.
 inline constexpr int rowCount = 27;
@@ -101,7 +101,6 @@ inline constexpr int ganttBlockLeftShiftFine = 150;
 inline constexpr int weekendBandDesignLeftFine = 11610;
 inline constexpr int weekendBandTopFine = 600;
 inline constexpr int secondMonthHiddenLeftFine = 14000;
-inline constexpr int maxGanttRows = 15;
 
 // Lists inside the pop-up panels.
 inline constexpr QRect searchEntry{4, 3, 392, 20};

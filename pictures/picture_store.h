@@ -37,7 +37,7 @@ public:
     static constexpr QSize floorPlanSize{1040, 924};
     static constexpr QSize windowSize{1914, 1009};
     static constexpr QSize setupDialogSize{430, 331};
-    static constexpr QSize weekendBandSize{924, 216};
+    static constexpr QSize weekendBandSize{924, 287};
     static constexpr QSize createButtonSize{77, 22};
 
     enum class Panel

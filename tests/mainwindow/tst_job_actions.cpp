@@ -421,6 +421,39 @@ private slots:
         QVERIFY(w().pnlGantt->isHidden());
     }
 
+    void theCapacityPanelShowsEveryOneOfTwentyWorkCentres()
+    {
+        const auto lines = f->openLines(3);
+        f->ownTablesNow();
+        f->fresh.exec("insert into brontalo_workcenter(sequence,iconstyle,name,active,"
+                      "dailyworkhours,saturdayworked,sundayworked,runrate) select g,g%20,"
+                      "'centre '||g,true,8,false,false,1 from generate_series(7,20) g");
+        f->addJob(lines[0], 15, "4");
+        f->addJob(lines[1], 16, "9");
+        f->addJob(lines[2], 20, "8", 1, 0, friday.addDays(21)); // late in the last row
+        f->start();
+        pressButton(14);
+        const QRect panel = w().pnlGantt->rect();
+        QCOMPARE(w().lblGanttWc.size(), std::size_t(20));
+        for (const Control *name : w().lblGanttWc) {
+            QVERIFY2(name->isVisible() && panel.contains(name->geometry()),
+                     qPrintable(name->caption()));
+        }
+        std::vector<std::pair<int, int>> blocks; // row top, picture
+        for (const Control *block : w().imgGanttBlock) {
+            if (block->isHidden())
+                continue;
+            QVERIFY(panel.contains(block->geometry()));
+            blocks.emplace_back(block->y(), block->pictureId());
+        }
+        QCOMPARE(blocks, (std::vector<std::pair<int, int>>{{w().lblGanttWc[14]->y(), 1},
+                                                           {w().lblGanttWc[15]->y(), 2},
+                                                           {w().lblGanttWc[19]->y(), 0}}));
+        QVERIFY(w().imgGanttBlock[2]->x() > w().lblGanttDate[20]->x());
+        // The panel stands whole in the window.
+        QVERIFY(w().rect().contains(w().pnlGantt->geometry()));
+    }
+
     void purchasesViewListsShortfalls()
     {
         // Stock 30 against needs of 20 and 25 on two dates leaves 15 on the later date.
