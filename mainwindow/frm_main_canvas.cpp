@@ -159,8 +159,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
     // Clearing a shown route and selecting a new icon need one repaint between them.
     bool redraw = false;
     if (g.selectedLineId > 0) {
-        g.selectedLineId = 0;
-        resetRoutePictures();
+        clearShownRoute();
         redraw = true;
     }
     pnlMenu[0]->hide();
@@ -189,6 +188,13 @@ void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
     data::storeIconPlace(g.database->rsEdit, g.wcTable[s].id, g.wcPosX[s], g.wcPosY[s]);
 }
 
+void FrmMain::clearShownRoute()
+{
+    g.selectedLineId = 0;
+    g.routePathSteps.fill(0);
+    resetRoutePictures();
+}
+
 void FrmMain::resetRoutePictures()
 {
     for (int i = 0; i < iconHolderCount(); ++i) {
@@ -202,8 +208,7 @@ void FrmMain::placeDraggedLabels(int i)
     Control *name = lblWcName[std::size_t(i)];
     name->move(g.wcPosX[std::size_t(i)] + layout::nameLabelCentre - name->width() / 2,
                g.wcPosY[std::size_t(i)] + layout::selectedNameLabelBelow);
-    lblWcDate[std::size_t(i)]->move(g.wcPosX[std::size_t(i)] + layout::dateLabelRight,
-                                    name->y() - layout::dateLabelAboveDraggedName);
+    placeDateLabel(i);
 }
 
 void FrmMain::panelPress(int index, QPointF at)

@@ -137,7 +137,7 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     if (rowCarriesJob(firstTicked))
         g.database->rsEdit.open(data::jobs::setStatus(lblRowHrs[firstTicked]->tag.toLongLong(),
                                                       data::jobs::Removed));
-    g.selectedLineId = 0;
+    clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();
     LoadSearchList(); // a line without live jobs is no longer found

@@ -85,9 +85,7 @@ inline constexpr QPoint secondIconHolder{409, 55};
 inline constexpr int nameLabelBelow = 65;
 inline constexpr int selectedNameLabelBelow = 82;
 inline constexpr int nameLabelCentre = 37;
-inline constexpr int dateLabelRight = 22;
-inline constexpr int dateLabelBelowName = 12;
-inline constexpr int dateLabelAboveDraggedName = 5;
+inline constexpr int dateLabelRight = 22; // a route date stands right under its name
 
 // Capacity panel: places inside it are kept in fine units (1/15 pixel, the "Fine"
 // names) and divided by 15 when the controls are placed.

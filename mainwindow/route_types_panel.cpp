@@ -120,11 +120,8 @@ void RouteTypesPanel::assign()
 
 void RouteTypesPanel::newRouteType()
 {
-    for (int i = 0; i < w.iconHolderCount(); ++i)
-        w.setIconHighlighted(i, false);
-    g.selectedLineId = 0;
     // A new route type starts with no steps, not with the route last shown.
-    g.routePathSteps.fill(0);
+    w.clearShownRoute();
     w.RedrawFloorPlan();
     editor().OpenRoutePathEditor(true, noRoute);
 }

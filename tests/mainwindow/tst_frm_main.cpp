@@ -65,12 +65,12 @@ private slots:
         f->erp.company(1, "Frames Ltd");
         f->erp.company(2, "Second Site");
         f->start();
-        struct Place { QPoint icon; int nameCentre; int nameTop; QPoint date; };
+        struct Place { QPoint icon; int nameCentre; int nameTop; };
         // Each name is centred under its icon, 65 pixels below the icon's top; the date
-        // label stands 22 pixels in from the icon's left, 12 pixels under the name.
-        const Place places[] = {{{127, 140}, 164, 205, {149, 217}}, {{240, 78}, 277, 143, {262, 155}},
-                                {{409, 55}, 446, 120, {431, 132}},  {{741, 186}, 778, 251, {763, 263}},
-                                {{515, 468}, 552, 533, {537, 545}}, {{766, 716}, 803, 781, {788, 793}}};
+        // label stands 22 pixels in from the icon's left, right under the name.
+        const Place places[] = {{{127, 140}, 164, 205}, {{240, 78}, 277, 143},
+                                {{409, 55}, 446, 120},  {{741, 186}, 778, 251},
+                                {{515, 468}, 552, 533}, {{766, 716}, 803, 781}};
         QCOMPARE(w().iconHolderCount(), 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(QPoint(g().wcPosX[i], g().wcPosY[i]), places[i].icon);
@@ -79,7 +79,8 @@ private slots:
             QVERIFY2(qAbs(centre - places[i].nameCentre) <= 0.5,
                      qPrintable(QStringLiteral("name %1 centred at %2").arg(i).arg(centre)));
             QCOMPARE(name->y(), places[i].nameTop);
-            QCOMPARE(w().lblWcDate[std::size_t(i)]->pos(), places[i].date);
+            QCOMPARE(w().lblWcDate[std::size_t(i)]->pos(),
+                     QPoint(places[i].icon.x() + 22, name->geometry().bottom() + 1));
         }
         QCOMPARE(w().lblWcName[4]->caption(), QStringLiteral("QA"));
         QCOMPARE(w().lblMovePath[5]->caption(), QStringLiteral("packing"));
