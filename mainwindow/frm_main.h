@@ -58,6 +58,8 @@ public:
     void canvasMove(Qt::MouseButtons buttons, QPointF at);
     void canvasRelease(Qt::MouseButton button, QPointF at);
     int FindIconAt(double x, double y) const;
+    // The strip's clock explains the strip's colours; the rest of the plan has no tip.
+    QString canvasToolTip(QPointF at) const;
     void panelPress(int index, QPointF at);
     // Press on the window's own background, in window pixels.
     void windowPress(QPointF at);

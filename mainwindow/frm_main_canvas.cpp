@@ -8,6 +8,7 @@
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
+#include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_painter.h"
 #include "mainwindow/layout.h"
@@ -77,6 +78,12 @@ int FrmMain::FindIconAt(double x, double y) const
             return i;
     }
     return -1;
+}
+
+QString FrmMain::canvasToolTip(QPointF at) const
+{
+    return insideOpen(layout::chooserZone, at) ? QString::fromUtf8(engine::stripLegend)
+                                               : QString();
 }
 
 void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)

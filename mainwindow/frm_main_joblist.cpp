@@ -161,11 +161,11 @@ void FrmMain::showStrip(const engine::JobListResult &result)
     for (int i = 0; i < engine::calendarSlotCount; ++i) {
         const auto &slot = (*result.strip)[std::size_t(i)];
         g.calendarDays[std::size_t(i)].booked = result.booked[std::size_t(i)];
-        lblBlockCapacity[i]->setCaption(text(slot.capacityText));
+        lblBlockCapacity[i]->setCaption(text(slot.capacityText), text(slot.capacityTip));
         if (slot.picture)
             imgDayBlock[i]->setPicture(pictures.dayBlock(*slot.picture), *slot.picture);
         if (slot.freeText) {
-            lblBlockAvailHrs[i]->setCaption(text(*slot.freeText));
+            lblBlockAvailHrs[i]->setCaption(text(*slot.freeText), text(slot.freeTip.value_or("")));
             lblBlockAvailHrs[i]->setForeground(toQColor(slot.freeColour));
         }
         lblCalBlock[i]->setForeground(toQColor(slot.captionColour));
