@@ -89,7 +89,7 @@ std::size_t rowByRowForecast(Database &db, const std::array<WcRow, 100> &table)
     }
     rs.close();
     std::size_t blocks = 0;
-    for (int s = 0; s < engine::forecastDrawnSlots; ++s)
+    for (std::size_t s = 0; s < table.size(); ++s)
         for (int d = 0; d < engine::forecastDayCount; ++d)
             if (load[s][d] > Decimal()) {
                 engine::loadPicture(load[s][d],

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace dbaccess {
 
@@ -34,13 +35,29 @@ bool tooSmallForADouble(const std::string &number)
 
 } // namespace
 
-LeadingNumber leadingNumber(std::string_view text)
+LeadingNumber leadingNumber(std::string_view text) { return leadingNumber(text, {}); }
+
+LeadingNumber leadingNumber(std::string_view text, std::string_view otherDecimalMark)
 {
+    // The text without its blanks, and where each of its characters stands in the text.
     std::string s;
+    std::vector<std::size_t> at;
     s.reserve(text.size());
-    for (char c : text)
-        if (c != ' ' && c != '\t' && c != '\n')
+    at.reserve(text.size());
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const char c = text[k];
+        if (c != ' ' && c != '\t' && c != '\n') {
             s.push_back(c);
+            at.push_back(k);
+        }
+    }
+    const auto markAt = [&](std::size_t i) -> std::size_t { // length of the mark at i, or 0
+        if (i < s.size() && s[i] == '.')
+            return 1;
+        if (!otherDecimalMark.empty() && std::string_view(s).substr(i).starts_with(otherDecimalMark))
+            return otherDecimalMark.size();
+        return 0;
+    };
 
     std::size_t i = 0;
     bool negative = false;
@@ -52,8 +69,11 @@ LeadingNumber leadingNumber(std::string_view text)
         ++i;
         ++digits;
     }
-    if (i < s.size() && s[i] == '.') {
-        ++i;
+    std::size_t pointAt = std::string::npos;
+    const std::size_t markLength = markAt(i);
+    if (markLength > 0) {
+        pointAt = i;
+        i += markLength;
         while (i < s.size() && isDigit(s[i])) {
             ++i;
             ++digits;
@@ -74,9 +94,14 @@ LeadingNumber leadingNumber(std::string_view text)
         }
     }
 
-    std::string number = s.substr(mantissaStart, end - mantissaStart);
+    // The number for from_chars, its decimal mark written as ".".
+    std::string number = pointAt == std::string::npos
+                             ? s.substr(mantissaStart, end - mantissaStart)
+                             : s.substr(mantissaStart, pointAt - mantissaStart) + '.' +
+                                   s.substr(pointAt + markLength, end - pointAt - markLength);
     if (number.front() == '.')
         number.insert(number.begin(), '0');
+    const std::size_t endInText = end < s.size() ? at[end] : text.size();
     double value = 0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
     if (result.ec == std::errc::result_out_of_range) {
@@ -85,7 +110,7 @@ LeadingNumber leadingNumber(std::string_view text)
             return {};
         value = 0;
     }
-    return {true, negative ? -value : value};
+    return {true, negative ? -value : value, endInText};
 }
 
 double roundHalfEven(double value)

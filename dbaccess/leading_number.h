@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -15,9 +16,14 @@ struct LeadingNumber
 {
     bool found = false; // false: the text does not start with a usable number ("abc", "")
     double value = 0;   // 0 when nothing was found
+    std::size_t end = 0; // where in the text the number ends (0 when nothing was found)
 };
 
 LeadingNumber leadingNumber(std::string_view text);
+
+// The same rule with a second decimal mark that serves as well as "." (a locale's
+// decimal separator, UTF-8): with "," the text "1,5" reads 1.5. Still at most one mark.
+LeadingNumber leadingNumber(std::string_view text, std::string_view otherDecimalMark);
 
 // Rounds to the nearest whole number, a tie going to the even neighbour (6.5 → 6).
 double roundHalfEven(double value);

@@ -119,12 +119,16 @@ stripLook(const JobListRequest &request, const CalendarDays &days,
         const Decimal c = slotCapacity(request, days[i], i);
         const Decimal b = booked[i];
         view.capacityText = c < one ? std::string() : c.toString();
+        if (!view.capacityText.empty())
+            view.capacityTip = "capacity " + view.capacityText + " h";
         bookedSum += b;
         capacitySum += c;
 
         if (b.rounded(2) > c) {
             view.picture = 4;
-            view.freeText = "(" + (b - c).rounded(0).toString() + ")";
+            const std::string over = (b - c).rounded(0).toString();
+            view.freeText = "(" + over + ")";
+            view.freeTip = over + " h over capacity";
             view.freeColour = colours::overdueRed;
         } else if (b == c && c > Decimal()) {
             view.picture = 0;
@@ -136,7 +140,9 @@ stripLook(const JobListRequest &request, const CalendarDays &days,
             view.picture = 2;
         } else if (c > Decimal()) {
             view.picture = 1;
-            view.freeText = "(" + (c - b).rounded(0).toString() + ")";
+            const std::string free = (c - b).rounded(0).toString();
+            view.freeText = "(" + free + ")";
+            view.freeTip = free + " h free";
             view.freeColour = colours::freeGreen;
         }
 

@@ -72,13 +72,19 @@ struct JobRowView
 struct StripSlotView
 {
     std::string capacityText;             // empty below one hour
+    std::string capacityTip;              // "capacity 8 h"; empty with the text
     std::optional<int> picture;           // day-block picture; nothing: keep the current one
     std::optional<std::string> freeText;  // "(n)"; nothing: keep the current text
+    std::optional<std::string> freeTip;   // "6 h free", "24 h over capacity"; with the text
     Rgb freeColour = colours::freeGreen;
     Rgb captionColour = colours::darkGrey;
 
     bool operator==(const StripSlotView &) const = default;
 };
+
+// One line that tells what the strip's colours mean, shown on the strip's clock.
+inline constexpr const char *stripLegend = "white free · green partly booked · amber full · "
+                                           "red over capacity · grey no shift · red date: behind";
 
 struct JobListResult
 {

@@ -49,8 +49,7 @@ LoadForecast computeLoadForecast(const std::vector<ForecastJob> &jobs,
             job.runHours;
     }
 
-    const int drawn = std::min(forecast.slotCount, forecastDrawnSlots);
-    for (int slot = 1; slot <= drawn; ++slot) {
+    for (int slot = 1; slot <= forecast.slotCount; ++slot) {
         const WorkCentreCapacity &workCentre = workCentres[std::size_t(slot - 1)];
         for (int day = 0; day < forecastDayCount; ++day) {
             const Decimal load = forecast.loadAt(slot, day);

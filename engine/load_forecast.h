@@ -14,10 +14,8 @@ class RecordSet;
 
 namespace engine {
 
-// The capacity panel: 23 days from the working date, one row per work centre, of
-// which the first 15 are drawn.
+// The capacity panel: 23 days from the working date, one row per work centre.
 inline constexpr int forecastDayCount = 23;
-inline constexpr int forecastDrawnSlots = 15;
 
 // The pictures of a load block.
 enum LoadPicture : int
@@ -51,7 +49,7 @@ struct LoadForecast
     int slotCount = 0;
     // Hours per slot and day, row by row: slot s, day d at (s − 1) × 23 + d.
     std::vector<dbaccess::Decimal> load;
-    // The blocks of the drawn rows, slot by slot and day by day, in drawing order.
+    // The blocks of every row, slot by slot and day by day, in drawing order.
     std::vector<ForecastCell> cells;
 
     dbaccess::Decimal loadAt(int slot, int day) const
@@ -69,7 +67,7 @@ LoadPicture loadPicture(dbaccess::Decimal load, dbaccess::Decimal capacity);
 
 // Totals the jobs per slot and day (jobs before `currentDate` count on day 0, jobs of
 // slots that are not loaded and jobs after the 23 days nowhere) and picks the block
-// of every loaded cell of the first 15 slots. `workCentres` holds slot s at s − 1.
+// of every loaded cell. `workCentres` holds slot s at s − 1.
 LoadForecast computeLoadForecast(const std::vector<ForecastJob> &jobs,
                                  std::span<const WorkCentreCapacity> workCentres,
                                  dbaccess::Date currentDate);

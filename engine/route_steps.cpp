@@ -48,15 +48,17 @@ std::vector<int> SortRouteSteps(const std::vector<TypedStep> &ticked)
     return slots;
 }
 
-CheckedNumber checkStepNumber(std::string_view text)
+CheckedNumber checkStepNumber(std::string_view text, std::string_view decimalSeparator)
 {
-    const TypedNumber typed =
-        readTypedNumber(text, dbaccess::Decimal(), data::routes::largestStepNumber(), 3);
+    const TypedNumber typed = readTypedNumber(text, decimalSeparator, dbaccess::Decimal(),
+                                              data::routes::largestStepNumber(), 3);
     switch (typed.problem) {
     case TypedNumber::Problem::None:
         return {typed.stored, std::nullopt};
     case TypedNumber::Problem::NotANumber:
         return {{}, StepFault::NotANumber};
+    case TypedNumber::Problem::CommaInNumber:
+        return {{}, StepFault::CommaInNumber};
     case TypedNumber::Problem::BelowRange:
         return {{}, StepFault::Negative};
     case TypedNumber::Problem::AboveRange:
@@ -65,7 +67,7 @@ CheckedNumber checkStepNumber(std::string_view text)
     return {{}, StepFault::TooLarge};
 }
 
-RoutePlan planRoute(const std::vector<TypedStep> &ticked)
+RoutePlan planRoute(const std::vector<TypedStep> &ticked, std::string_view decimalSeparator)
 {
     RoutePlan plan;
     for (std::size_t i : routeOrder(ticked)) {
@@ -74,7 +76,7 @@ RoutePlan planRoute(const std::vector<TypedStep> &ticked)
         for (auto [field, text, target] :
              {std::tuple{StepField::RunRate, &typed->runRate, &step.runRate},
               std::tuple{StepField::MinHours, &typed->minHours, &step.minHours}}) {
-            const CheckedNumber checked = checkStepNumber(*text);
+            const CheckedNumber checked = checkStepNumber(*text, decimalSeparator);
             if (checked.fault) {
                 plan.steps.clear();
                 plan.problem = StepProblem{typed->slot, field, *checked.fault, *text};

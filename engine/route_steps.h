@@ -34,19 +34,21 @@ enum class StepField
 enum class StepFault
 {
     NotANumber,
+    CommaInNumber, // a comma the locale's decimal separator is not ("1,5" where it is ".")
     Negative,
     TooLarge
 };
 
-// A rate or minimum by the leading-number rule ("12abc" is 12, an empty box 0), to the
-// three places the route stores; a box that holds no number, a negative value or one
-// beyond numeric(9,3) is a fault.
+// A rate or minimum as a typed number (engine/typed_number.h: "12abc" is 12, an empty box
+// 0, "1,5" is 1.5 where the locale's decimal separator is ","), to the three places the
+// route stores; a box that holds no number, a comma that is not the decimal separator,
+// a negative value or one beyond numeric(9,3) is a fault.
 struct CheckedNumber
 {
     dbaccess::Decimal value;
     std::optional<StepFault> fault;
 };
-CheckedNumber checkStepNumber(std::string_view text);
+CheckedNumber checkStepNumber(std::string_view text, std::string_view decimalSeparator);
 
 struct StepProblem
 {
@@ -63,6 +65,6 @@ struct RoutePlan
     std::vector<data::routes::Step> steps;
     std::optional<StepProblem> problem;
 };
-RoutePlan planRoute(const std::vector<TypedStep> &ticked);
+RoutePlan planRoute(const std::vector<TypedStep> &ticked, std::string_view decimalSeparator);
 
 } // namespace engine

@@ -28,8 +28,17 @@ void Control::setCaption(const QString &text)
     if (m_oneLine) {
         setToolTip(text);
         setAccessibleName(text);
+    } else if (m_tipExplainsCaption && text.isEmpty()) {
+        setToolTip(QString());
     }
     showCaption();
+}
+
+void Control::setCaption(const QString &text, const QString &tip)
+{
+    m_tipExplainsCaption = true;
+    setToolTip(text.isEmpty() ? QString() : tip);
+    setCaption(text);
 }
 
 void Control::showOnOneLine()

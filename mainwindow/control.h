@@ -31,6 +31,9 @@ public:
     // The caption is the whole text given; what the control draws may be shorter (see
     // showOnOneLine).
     void setCaption(const QString &text);
+    // A caption with the tool tip that explains it ("(6)", "6 h free"). From then on the
+    // tip goes whenever the caption is emptied, so that an empty place explains nothing.
+    void setCaption(const QString &text, const QString &tip);
     QString caption() const { return m_caption; }
     void clear() { setCaption(QString()); }
     // For stored texts (descriptions, names, comments): the caption is drawn on one
@@ -63,6 +66,7 @@ private:
 
     QString m_caption;
     bool m_oneLine = false;
+    bool m_tipExplainsCaption = false;
     QColor m_foreground{0, 0, 0};
     QColor m_background;
     int m_pictureId = -1;

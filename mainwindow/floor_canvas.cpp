@@ -2,12 +2,26 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 FloorCanvas::FloorCanvas(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("picCanvas"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool FloorCanvas::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip || !toolTipAt)
+        return QWidget::event(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QString tip = toolTipAt(help->pos());
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), tip, this);
+    return true;
 }
 
 void FloorCanvas::paintEvent(QPaintEvent *event)

@@ -20,8 +20,11 @@ public:
     std::function<void(Qt::MouseButton, QPointF)> onPress;
     std::function<void(Qt::MouseButtons, QPointF)> onMove;
     std::function<void(Qt::MouseButton, QPointF)> onRelease;
+    // The tool tip of a place of the plan; none where it gives the empty text.
+    std::function<QString(QPointF)> toolTipAt;
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -114,6 +114,7 @@ void FrmMain::createCanvas()
     picCanvas->onPress = [this](Qt::MouseButton b, QPointF at) {
         guarded([&] { canvasPress(b, at); }, QStringLiteral("the press on the floor plan"));
     };
+    picCanvas->toolTipAt = [this](QPointF at) { return canvasToolTip(at); };
     picCanvas->onMove = [this](Qt::MouseButtons b, QPointF at) {
         guarded([&] { canvasMove(b, at); },
                 QStringLiteral("showing the work centre under the pointer"));

@@ -40,6 +40,9 @@ public:
     // Shows a route type on the plan: the icons of these slots highlighted and joined by
     // lines in this order, no date labels and no highlight under the selected work centre.
     void showRouteTypeOnPlan(const std::array<int, 10> &steps);
+    // No line is selected any more: no route lines, highlighted icons or date labels
+    // stay on the plan (the caller redraws it).
+    void clearShownRoute();
     void FillCalendarStrip();
     void LoadSearchList();
     FloorPlanScene floorPlanScene() const;
@@ -55,6 +58,8 @@ public:
     void canvasMove(Qt::MouseButtons buttons, QPointF at);
     void canvasRelease(Qt::MouseButton button, QPointF at);
     int FindIconAt(double x, double y) const;
+    // The strip's clock explains the strip's colours; the rest of the plan has no tip.
+    QString canvasToolTip(QPointF at) const;
     void panelPress(int index, QPointF at);
     // Press on the window's own background, in window pixels.
     void windowPress(QPointF at);
@@ -138,6 +143,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class RouteTypesPanel;
@@ -162,6 +168,7 @@ private:
     void placeWorkCentreLabels(int slotIndex);
     void centreNameLabel(int slotIndex);
     void placeDraggedLabels(int slotIndex);
+    void placeDateLabel(int slotIndex);
     void resetRoutePictures();
 
     void clearRows();

@@ -8,6 +8,7 @@
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
+#include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_painter.h"
 #include "mainwindow/layout.h"
@@ -79,6 +80,12 @@ int FrmMain::FindIconAt(double x, double y) const
     return -1;
 }
 
+QString FrmMain::canvasToolTip(QPointF at) const
+{
+    return insideOpen(layout::chooserZone, at) ? QString::fromUtf8(engine::stripLegend)
+                                               : QString();
+}
+
 void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
 {
     if (button == Qt::RightButton && g.selectedWc > 0 && pnlMenu[2]->isHidden()) {
@@ -96,6 +103,15 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         return;
     }
     g.hoverFrozen = false;
+    if (!pnlMenu[1]->isHidden()) {
+        // The editor is open: the pressed work centre is loaded into it, whether or not
+        // its icon shows a route date, so that Apply stores the values of the one shown.
+        g.selectedWc = i + 1;
+        RefreshJobList(true);
+        RedrawFloorPlan();
+        FillWorkCentreEditor();
+        return;
+    }
     Control *date = lblWcDate[std::size_t(i)];
     if (!date->caption().isEmpty()) {
         // A step of the shown route: jump to that work centre on the day its job starts.
@@ -118,12 +134,7 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         }
         return;
     }
-    if (pnlMenu[1]->isHidden())
-        return;
-    g.selectedWc = i + 1;
-    RefreshJobList(true);
-    RedrawFloorPlan();
-    FillWorkCentreEditor();
+    // Otherwise hovering has already selected the icon.
 }
 
 void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
@@ -155,8 +166,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
     // Clearing a shown route and selecting a new icon need one repaint between them.
     bool redraw = false;
     if (g.selectedLineId > 0) {
-        g.selectedLineId = 0;
-        resetRoutePictures();
+        clearShownRoute();
         redraw = true;
     }
     pnlMenu[0]->hide();
@@ -185,6 +195,13 @@ void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
     data::storeIconPlace(g.database->rsEdit, g.wcTable[s].id, g.wcPosX[s], g.wcPosY[s]);
 }
 
+void FrmMain::clearShownRoute()
+{
+    g.selectedLineId = 0;
+    g.routePathSteps.fill(0);
+    resetRoutePictures();
+}
+
 void FrmMain::resetRoutePictures()
 {
     for (int i = 0; i < iconHolderCount(); ++i) {
@@ -198,8 +215,7 @@ void FrmMain::placeDraggedLabels(int i)
     Control *name = lblWcName[std::size_t(i)];
     name->move(g.wcPosX[std::size_t(i)] + layout::nameLabelCentre - name->width() / 2,
                g.wcPosY[std::size_t(i)] + layout::selectedNameLabelBelow);
-    lblWcDate[std::size_t(i)]->move(g.wcPosX[std::size_t(i)] + layout::dateLabelRight,
-                                    name->y() - layout::dateLabelAboveDraggedName);
+    placeDateLabel(i);
 }
 
 void FrmMain::panelPress(int index, QPointF at)

@@ -8,14 +8,23 @@
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "engine/job_list.h"
+#include "engine/typed_number.h"
 #include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/messages.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "pictures/picture_store.h"
+#include "platform/decimal_separator.h"
 
 #include <optional>
+
+namespace {
+
+// A job's run hours: numeric(9,3).
+const dbaccess::Decimal runHoursAtMost = *dbaccess::Decimal::parse("999999.999");
+
+} // namespace
 
 void FrmMain::pressMenu(int index, QPointF at)
 {
@@ -32,6 +41,7 @@ void FrmMain::pressMenu(int index, QPointF at)
         break;
     case 8:
         ListMaterialRequirements();
+        routeTypes->followRebuiltRows(); // the purchases fill the rows without lines
         break;
     case 14:
         toggleLoadForecast();
@@ -127,7 +137,7 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     if (rowCarriesJob(firstTicked))
         g.database->rsEdit.open(data::jobs::setStatus(lblRowHrs[firstTicked]->tag.toLongLong(),
                                                       data::jobs::Removed));
-    g.selectedLineId = 0;
+    clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();
     LoadSearchList(); // a line without live jobs is no longer found
@@ -174,15 +184,33 @@ void FrmMain::saveRunHoursAndComment()
     std::optional<dbaccess::Decimal> hours;
     if (hoursChanged) {
         // An empty box stores 0 and "12abc" stores 12, but a text that does not start
-        // with a number is a typing slip: it must not wipe the job's hours.
-        const auto typed = dbaccess::leadingNumber(txtRunHrs->text().toStdString());
-        if (!typed.found && !txtRunHrs->text().trimmed().isEmpty()) {
+        // with a number is a typing slip: it must not wipe the job's hours. Stored with
+        // the three places of the column, rounded half to even here.
+        const std::string separator = localeDecimalSeparator();
+        const auto typed = engine::readTypedNumber(txtRunHrs->text().toStdString(), separator,
+                                                   -runHoursAtMost, runHoursAtMost, 3);
+        switch (typed.problem) {
+        case engine::TypedNumber::Problem::None:
+            break;
+        case engine::TypedNumber::Problem::CommaInNumber:
+            showProblem(this, QStringLiteral("\"%1\" is not a number of hours %2. Nothing was saved.")
+                                  .arg(txtRunHrs->text(),
+                                       QString::fromStdString(engine::separatorNote(separator))));
+            return;
+        case engine::TypedNumber::Problem::NotANumber:
             showProblem(this, QStringLiteral("\"%1\" is not a number of hours. Nothing was saved.")
                                   .arg(txtRunHrs->text()));
             return;
+        case engine::TypedNumber::Problem::BelowRange:
+        case engine::TypedNumber::Problem::AboveRange:
+            showProblem(this, QStringLiteral("\"%1\" is not a number of hours from %2 to %3. "
+                                             "Nothing was saved.")
+                                  .arg(txtRunHrs->text(),
+                                       QString::fromStdString((-runHoursAtMost).toString()),
+                                       QString::fromStdString(runHoursAtMost.toString())));
+            return;
         }
-        // Stored with three places, rounded half to even here rather than by the database.
-        hours = dbaccess::Decimal::fromDouble(typed.value).rounded(3);
+        hours = typed.stored;
     }
     std::optional<std::string> comment;
     if (commentChanged)

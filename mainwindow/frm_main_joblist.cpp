@@ -8,6 +8,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
+#include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "mainwindow/search_list.h"
 #include "pictures/picture_store.h"
@@ -81,6 +82,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels)
     for (int i = 1; i < layout::rowCount; ++i)
         imgStatus[i]->hide();
     showJobListResult(result, resetWcLabels);
+    routeTypes->followRebuiltRows();
 }
 
 void FrmMain::setUpViewTitles()
@@ -159,11 +161,11 @@ void FrmMain::showStrip(const engine::JobListResult &result)
     for (int i = 0; i < engine::calendarSlotCount; ++i) {
         const auto &slot = (*result.strip)[std::size_t(i)];
         g.calendarDays[std::size_t(i)].booked = result.booked[std::size_t(i)];
-        lblBlockCapacity[i]->setCaption(text(slot.capacityText));
+        lblBlockCapacity[i]->setCaption(text(slot.capacityText), text(slot.capacityTip));
         if (slot.picture)
             imgDayBlock[i]->setPicture(pictures.dayBlock(*slot.picture), *slot.picture);
         if (slot.freeText) {
-            lblBlockAvailHrs[i]->setCaption(text(*slot.freeText));
+            lblBlockAvailHrs[i]->setCaption(text(*slot.freeText), text(slot.freeTip.value_or("")));
             lblBlockAvailHrs[i]->setForeground(toQColor(slot.freeColour));
         }
         lblCalBlock[i]->setForeground(toQColor(slot.captionColour));

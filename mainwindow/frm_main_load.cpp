@@ -15,6 +15,8 @@
 #include "mainwindow/route_types_panel.h"
 #include "platform/fonts.h"
 
+#include <QEvent>
+
 namespace {
 
 constexpr int maxWorkCentres = 20;
@@ -134,6 +136,7 @@ void FrmMain::makeWorkCentreLabels(int i, const QString &name)
     dateLabel->setForeground(QColor(36, 77, 202));
     lblWcName.push_back(nameLabel);
     lblWcDate.push_back(dateLabel);
+    nameLabel->installEventFilter(this);
     nameLabel->show();
     dateLabel->show();
 
@@ -156,8 +159,27 @@ void FrmMain::placeWorkCentreLabels(int i)
     centreNameLabel(i);
     Control *name = lblWcName[std::size_t(i)];
     name->move(name->x(), g.wcPosY[std::size_t(i)] + layout::nameLabelBelow);
+    placeDateLabel(i);
+}
+
+void FrmMain::placeDateLabel(int i)
+{
+    const Control *name = lblWcName[std::size_t(i)];
     lblWcDate[std::size_t(i)]->move(g.wcPosX[std::size_t(i)] + layout::dateLabelRight,
-                                    name->y() + layout::dateLabelBelowName);
+                                    name->y() + name->height());
+}
+
+bool FrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Wherever a name label goes (lower while its work centre is shown, with its icon
+    // while dragged, wider when renamed), its date label follows right under it, so
+    // that a route date never covers a work centre's name.
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+        for (std::size_t i = 0; i < lblWcName.size(); ++i)
+            if (lblWcName[i] == watched)
+                placeDateLabel(int(i));
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // Centres a work centre's name under its icon, keeping the label's height on the plan.

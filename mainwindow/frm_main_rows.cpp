@@ -10,6 +10,7 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/order_detail_panel.h"
+#include "mainwindow/route_types_panel.h"
 #include "pictures/picture_store.h"
 
 #include <QLineEdit>
@@ -167,6 +168,8 @@ void FrmMain::openCommentBox(int row)
     const bool pending = g.selectedWc == engine::views::pending;
     btnMenu[12]->setVisible(pending);
     pnlMenu[2]->setVisible(pending);
+    if (pending)
+        routeTypes->openForPendingLine(row);
     if (!pending)
         SelectJobRow(row);
     g.selectedRow = row;

@@ -22,7 +22,7 @@ inline constexpr QRect materialsHeader{1071, 99, 846, 38};   // pnlRawmat
 // imgJobPanel: against the window's lower right corner, so that it is seen whole.
 inline constexpr QRect orderDetail{1320, 539, 594, 470};
 inline constexpr QRect dispatchCover{1308, 105, 135, 217};   // pnlDispatchCover
-inline constexpr QRect capacityPanel{1057, 725, 850, 256};   // pnlGantt
+inline constexpr QRect capacityPanel{1057, 653, 850, 328};   // pnlGantt, room for 20 rows
 
 // Job list rows: row i stands 31 pixels below row i − 1.
 inline constexpr int rowCount = 27;
@@ -85,9 +85,7 @@ inline constexpr QPoint secondIconHolder{409, 55};
 inline constexpr int nameLabelBelow = 65;
 inline constexpr int selectedNameLabelBelow = 82;
 inline constexpr int nameLabelCentre = 37;
-inline constexpr int dateLabelRight = 22;
-inline constexpr int dateLabelBelowName = 12;
-inline constexpr int dateLabelAboveDraggedName = 5;
+inline constexpr int dateLabelRight = 22; // a route date stands right under its name
 
 // Capacity panel: places inside it are kept in fine units (1/15 pixel, the "Fine"
 // names) and divided by 15 when the controls are placed.
@@ -101,7 +99,6 @@ inline constexpr int ganttBlockLeftShiftFine = 150;
 inline constexpr int weekendBandDesignLeftFine = 11610;
 inline constexpr int weekendBandTopFine = 600;
 inline constexpr int secondMonthHiddenLeftFine = 14000;
-inline constexpr int maxGanttRows = 15;
 
 // Lists inside the pop-up panels.
 inline constexpr QRect searchEntry{4, 3, 392, 20};

@@ -103,15 +103,15 @@ bool RouteTypesPanel::entryChosen() const
 
 void RouteTypesPanel::assign()
 {
-    if (!entryChosen() || g.selectedRow < 0 || g.selectedRow >= layout::rowCount)
+    // Without a pending line there is no product to give a route type.
+    if (!entryChosen() || !m_line || m_line->productId <= 0)
         return;
-    const std::int64_t productId = w.lblRowDesc[std::size_t(g.selectedRow)]->tag.toLongLong();
-    if (productId <= 0)
-        return; // the row holds no line, so there is no product to give a route type
+    const std::int64_t productId = m_line->productId;
     const std::int64_t routeId = lblRoutePath[std::size_t(g.selectedRoute)]->tag.toLongLong();
     const WaitCursor wait;
     data::routes::assignProductRoute(g.database->rsEdit, productId, routeId);
     pnlMenu->hide();
+    m_line.reset();
     const auto planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
     g.hoverFrozen = false;
     w.RefreshJobList(true);
@@ -120,11 +120,8 @@ void RouteTypesPanel::assign()
 
 void RouteTypesPanel::newRouteType()
 {
-    for (int i = 0; i < w.iconHolderCount(); ++i)
-        w.setIconHighlighted(i, false);
-    g.selectedLineId = 0;
     // A new route type starts with no steps, not with the route last shown.
-    g.routePathSteps.fill(0);
+    w.clearShownRoute();
     w.RedrawFloorPlan();
     editor().OpenRoutePathEditor(true, noRoute);
 }
@@ -138,9 +135,25 @@ void RouteTypesPanel::editRouteType()
 
 void RouteTypesPanel::openFromFloorPlan()
 {
+    m_line.reset();
     btnAssign->hide();
     w.pnlMenu[1]->hide();
     pnlMenu->show();
+}
+
+void RouteTypesPanel::openForPendingLine(int row)
+{
+    m_line = PendingLine{row, w.lblRowDesc[std::size_t(row)]->tag.toLongLong()};
+    btnAssign->show();
+    pnlMenu->show();
+}
+
+void RouteTypesPanel::followRebuiltRows()
+{
+    if (!m_line || pnlMenu->isHidden() || w.rowShowsLine(m_line->row))
+        return;
+    pnlMenu->hide();
+    m_line.reset();
 }
 
 FrmRoutePath &RouteTypesPanel::editor()

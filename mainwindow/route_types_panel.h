@@ -5,6 +5,8 @@
 #include "routepath/route_path_host.h"
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 class FrmMain;
@@ -29,6 +31,13 @@ public:
     void newRouteType();              // btnMenu(13)
     void editRouteType();             // btnMenu(17)
     void openFromFloorPlan();         // btnMenu(16): the panel without assign
+    // Opened from the note of job-list row `row` in the pending view: the line's product
+    // is taken now and kept, so that assign gives the route type to that product however
+    // the rows are rebuilt under the panel.
+    void openForPendingLine(int row);
+    // After the job list's rows were rebuilt: a panel opened from a pending line closes
+    // when that line's row has been emptied.
+    void followRebuiltRows();
 
     // The route path editor, once it has been opened.
     FrmRoutePath *routePathEditor() const { return m_editor; }
@@ -55,7 +64,15 @@ private:
     void setRouteEntry(int entry, const RouteEntry &route) override;
     void selectRouteEntry(int entry) override;
 
+    // The pending line the panel was opened from, taken when it was opened.
+    struct PendingLine
+    {
+        int row = 0;
+        std::int64_t productId = 0;
+    };
+
     FrmMain &w;
     Global &g;
+    std::optional<PendingLine> m_line;
     FrmRoutePath *m_editor = nullptr; // owned by the main window, made on first use
 };

@@ -7,6 +7,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/guard.h"
 #include "pictures/picture_store.h"
+#include "platform/decimal_separator.h"
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
 
@@ -162,10 +163,15 @@ void WorkCentreEditor::setWeekend(int k, bool ticked)
 
 void WorkCentreEditor::toggleWeekend(int k) { setWeekend(k, !weekendTicked(k)); }
 
-void WorkCentreEditor::refuse(const QString &field, const QString &typed, const QString &allowed)
+void WorkCentreEditor::refuse(const QString &field, const QString &typed, const QString &allowed,
+                              const engine::TypedNumber &read, const std::string &separator)
 {
+    const QString what =
+        read.problem == engine::TypedNumber::Problem::CommaInNumber
+            ? QStringLiteral("a number ") + QString::fromStdString(engine::separatorNote(separator))
+            : allowed;
     showProblem(&w, QStringLiteral("%1: \"%2\" is not %3. Nothing was saved.")
-                        .arg(field, typed, allowed));
+                        .arg(field, typed, what));
 }
 
 void WorkCentreEditor::Save()
@@ -176,18 +182,19 @@ void WorkCentreEditor::Save()
     const std::size_t s = std::size_t(g.selectedWc - 1);
 
     // Check first: a refused value changes nothing, in the database or on the window.
-    const auto hours =
-        engine::readTypedNumber(txtWorkhours->text().toStdString(), zero, hoursPerDayAtMost, 2);
+    const std::string separator = localeDecimalSeparator();
+    const auto hours = engine::readTypedNumber(txtWorkhours->text().toStdString(), separator,
+                                               zero, hoursPerDayAtMost, 2);
     if (!hours.accepted()) {
         refuse(QStringLiteral("Hours per day"), txtWorkhours->text(),
-               QStringLiteral("a number of hours from 0 to 24"));
+               QStringLiteral("a number of hours from 0 to 24"), hours, separator);
         return;
     }
-    const auto rate =
-        engine::readTypedNumber(txtRunspeed->text().toStdString(), zero, rateAtMost, 3);
+    const auto rate = engine::readTypedNumber(txtRunspeed->text().toStdString(), separator, zero,
+                                              rateAtMost, 3);
     if (!rate.accepted()) {
         refuse(QStringLiteral("Runspeed"), txtRunspeed->text(),
-               QStringLiteral("a rate from 0 to 999999.999 units per hour"));
+               QStringLiteral("a rate from 0 to 999999.999 units per hour"), rate, separator);
         return;
     }
 

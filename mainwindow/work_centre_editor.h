@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/typed_number.h"
+
 #include <QString>
 
 #include <array>
+#include <string>
 
 class Control;
 class FrmMain;
@@ -44,7 +47,9 @@ public:
 
 private:
     void setWeekend(int k, bool ticked);
-    void refuse(const QString &field, const QString &typed, const QString &allowed);
+    // Says why a typed number was refused: `allowed` names the range it must lie in.
+    void refuse(const QString &field, const QString &typed, const QString &allowed,
+                const engine::TypedNumber &read, const std::string &separator);
 
     FrmMain &w;
     Control *m_panel;

@@ -102,7 +102,7 @@ constexpr std::array kPanels{
     PanelPicture{PictureStore::Panel::RouteTypes, "panels/route_types.svg", {268, 456}},
     PanelPicture{PictureStore::Panel::Search, "panels/search_list.svg", {404, 425}},
     PanelPicture{PictureStore::Panel::MoveTo, "panels/move_to.svg", {268, 548}},
-    PanelPicture{PictureStore::Panel::Capacity, "panels/capacity.svg", {850, 256}},
+    PanelPicture{PictureStore::Panel::Capacity, "panels/capacity.svg", {850, 328}},
     PanelPicture{PictureStore::Panel::OrderDetail, "panels/order_detail.svg", {594, 470}},
     PanelPicture{PictureStore::Panel::Materials, "panels/materials_header.svg", {846, 38}},
     PanelPicture{PictureStore::Panel::DispatchCover, "panels/dispatch_cover.svg", {135, 217}},

@@ -3,6 +3,8 @@
 #include "data/routes.h"
 #include "dbaccess/startup.h"
 #include "engine/route_steps.h"
+#include "engine/typed_number.h"
+#include "platform/decimal_separator.h"
 #include "platform/fonts.h"
 #include "mainwindow/guard.h"
 #include "pictures/picture_store.h"
@@ -32,11 +34,14 @@ QString fieldName(engine::StepField field)
                                                : QStringLiteral("minimum hours");
 }
 
-QString faultText(engine::StepFault fault)
+QString faultText(engine::StepFault fault, const std::string &separator)
 {
     switch (fault) {
     case engine::StepFault::NotANumber:
         return QStringLiteral("is not a number");
+    case engine::StepFault::CommaInNumber:
+        return QStringLiteral("is not a number ") +
+               QString::fromStdString(engine::separatorNote(separator));
     case engine::StepFault::Negative:
         return QStringLiteral("is below 0");
     case engine::StepFault::TooLarge:
@@ -332,7 +337,8 @@ std::vector<engine::TypedStep> FrmRoutePath::typedSteps() const
 
 std::optional<std::vector<data::routes::Step>> FrmRoutePath::checkedSteps()
 {
-    const engine::RoutePlan plan = engine::planRoute(typedSteps());
+    const std::string separator = localeDecimalSeparator();
+    const engine::RoutePlan plan = engine::planRoute(typedSteps(), separator);
     if (const auto &problem = plan.problem) {
         const std::size_t r = std::size_t(problem->slot - 1);
         QLineEdit *box =
@@ -340,7 +346,7 @@ std::optional<std::vector<data::routes::Step>> FrmRoutePath::checkedSteps()
         say(Messages::Icon::Exclamation,
             QStringLiteral("The %1 of %2, \"%3\", %4. Nothing was stored.")
                 .arg(fieldName(problem->field), lblWorkcenter[r]->caption(),
-                     QString::fromStdString(problem->text), faultText(problem->fault)),
+                     QString::fromStdString(problem->text), faultText(problem->fault, separator)),
             box);
         box->selectAll();
         return std::nullopt;

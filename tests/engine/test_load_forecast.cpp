@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- Totals per slot and day --------------------------------------------------------------
 
-TEST(LoadForecast, TotalsHoursPerSlotAndDayAndDrawsOnlyTheFirstFifteenSlots)
+TEST(LoadForecast, TotalsHoursPerSlotAndDayAndDrawsEverySlot)
 {
-    const std::vector<WorkCentreCapacity> plant(16, eightHours);
+    const std::vector<WorkCentreCapacity> plant(20, eightHours);
     const std::vector<ForecastJob> jobs{
         {2, monday.addDays(1), dec("3")},
         {2, monday.addDays(1), dec("2.25")}, // same slot and day: one block of 5.25
@@ -84,18 +84,18 @@ TEST(LoadForecast, TotalsHoursPerSlotAndDayAndDrawsOnlyTheFirstFifteenSlots)
         {1, monday, dec("4.5")},             // with it 8.5 on day 0
         {3, monday.addDays(22), dec("1")},   // the last day
         {3, monday.addDays(23), dec("9")},   // after the 23 days
-        {16, monday.addDays(2), dec("6")},   // totalled, not drawn
-        {17, monday, dec("5")},              // no such slot
+        {20, monday.addDays(2), dec("6")},   // the last of twenty
+        {21, monday, dec("5")},              // no such slot
         {0, monday, dec("5")},
         {99, monday, dec("5")},
     };
     const auto forecast = engine::computeLoadForecast(jobs, plant, monday);
 
-    EXPECT_EQ(forecast.slotCount, 16);
+    EXPECT_EQ(forecast.slotCount, 20);
     EXPECT_EQ(forecast.loadAt(1, 0), dec("8.5"));
     EXPECT_EQ(forecast.loadAt(2, 1), dec("5.25"));
     EXPECT_EQ(forecast.loadAt(3, 22), dec("1"));
-    EXPECT_EQ(forecast.loadAt(16, 2), dec("6"));
+    EXPECT_EQ(forecast.loadAt(20, 2), dec("6"));
     Decimal total;
     for (const Decimal &hours : forecast.load)
         total += hours;
@@ -103,7 +103,8 @@ TEST(LoadForecast, TotalsHoursPerSlotAndDayAndDrawsOnlyTheFirstFifteenSlots)
 
     EXPECT_EQ(forecast.cells, (std::vector<ForecastCell>{{1, 0, engine::AboveCapacity},
                                                          {2, 1, engine::BelowCapacity},
-                                                         {3, 22, engine::BelowCapacity}}));
+                                                         {3, 22, engine::BelowCapacity},
+                                                         {20, 2, engine::BelowCapacity}}));
 }
 
 // --- Read from the schedule ---------------------------------------------------------------

@@ -75,7 +75,7 @@ class StepNumber : public ::testing::TestWithParam<NumberCase>
 
 TEST_P(StepNumber, FollowsTheLeadingNumberRuleWithinTheColumn)
 {
-    const auto checked = engine::checkStepNumber(GetParam().typed);
+    const auto checked = engine::checkStepNumber(GetParam().typed, ".");
     if (GetParam().value) {
         EXPECT_FALSE(checked.fault);
         EXPECT_EQ(checked.value.toString(), GetParam().value);
@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"LargestTheColumnHolds", "999999.999", "999999.999", {}},
         NumberCase{"NoNumberAtAll", "abc", nullptr, StepFault::NotANumber},
         NumberCase{"OnlyASign", "-", nullptr, StepFault::NotANumber},
+        NumberCase{"CommaWhereThePointIsTheSeparator", "1,5", nullptr, StepFault::CommaInNumber},
         NumberCase{"Negative", "-1", nullptr, StepFault::Negative},
         NumberCase{"NegativeFraction", "-0.5", nullptr, StepFault::Negative},
         NumberCase{"AMillion", "1000000", nullptr, StepFault::TooLarge},
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RoutePlan, StepsInRouteOrderCarryTheirOwnRowsNumbers)
 {
-    const auto plan = engine::planRoute({{2, "7", "12.5", "2"}, {5, "3", "40", ""}});
+    const auto plan = engine::planRoute({{2, "7", "12.5", "2"}, {5, "3", "40", ""}}, ".");
     ASSERT_FALSE(plan.problem);
     ASSERT_EQ(plan.steps.size(), 2u);
     EXPECT_EQ(plan.steps[0].slot, 5);
@@ -122,7 +123,7 @@ TEST(RoutePlan, StepsInRouteOrderCarryTheirOwnRowsNumbers)
 TEST(RoutePlan, TheFirstRefusedBoxInRouteOrderIsNamedAndNoStepIsKept)
 {
     // Slot 5 comes first in the route, so its minimum is the first fault met.
-    const auto plan = engine::planRoute({{2, "2", "abc", ""}, {5, "1", "", "-1"}});
+    const auto plan = engine::planRoute({{2, "2", "abc", ""}, {5, "1", "", "-1"}}, ".");
     EXPECT_TRUE(plan.steps.empty());
     ASSERT_TRUE(plan.problem);
     EXPECT_EQ(plan.problem->slot, 5);

@@ -5,8 +5,10 @@
 #include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/work_centre_editor.h"
+#include "engine/job_list.h"
 #include "tests/mainwindow/window_fixture.h"
 
+#include <QToolTip>
 #include <QtTest>
 
 using dbaccess::Date;
@@ -65,12 +67,12 @@ private slots:
         f->erp.company(1, "Frames Ltd");
         f->erp.company(2, "Second Site");
         f->start();
-        struct Place { QPoint icon; int nameCentre; int nameTop; QPoint date; };
+        struct Place { QPoint icon; int nameCentre; int nameTop; };
         // Each name is centred under its icon, 65 pixels below the icon's top; the date
-        // label stands 22 pixels in from the icon's left, 12 pixels under the name.
-        const Place places[] = {{{127, 140}, 164, 205, {149, 217}}, {{240, 78}, 277, 143, {262, 155}},
-                                {{409, 55}, 446, 120, {431, 132}},  {{741, 186}, 778, 251, {763, 263}},
-                                {{515, 468}, 552, 533, {537, 545}}, {{766, 716}, 803, 781, {788, 793}}};
+        // label stands 22 pixels in from the icon's left, right under the name.
+        const Place places[] = {{{127, 140}, 164, 205}, {{240, 78}, 277, 143},
+                                {{409, 55}, 446, 120},  {{741, 186}, 778, 251},
+                                {{515, 468}, 552, 533}, {{766, 716}, 803, 781}};
         QCOMPARE(w().iconHolderCount(), 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(QPoint(g().wcPosX[i], g().wcPosY[i]), places[i].icon);
@@ -79,7 +81,8 @@ private slots:
             QVERIFY2(qAbs(centre - places[i].nameCentre) <= 0.5,
                      qPrintable(QStringLiteral("name %1 centred at %2").arg(i).arg(centre)));
             QCOMPARE(name->y(), places[i].nameTop);
-            QCOMPARE(w().lblWcDate[std::size_t(i)]->pos(), places[i].date);
+            QCOMPARE(w().lblWcDate[std::size_t(i)]->pos(),
+                     QPoint(places[i].icon.x() + 22, name->geometry().bottom() + 1));
         }
         QCOMPARE(w().lblWcName[4]->caption(), QStringLiteral("QA"));
         QCOMPARE(w().lblMovePath[5]->caption(), QStringLiteral("packing"));
@@ -493,11 +496,12 @@ private slots:
     {
         // QA works 8 hours on weekdays; 10 hours are booked today, and a removed job of
         // 40 hours counts for nothing.
-        const auto lines = openLines(3);
+        const auto lines = openLines(4);
         ownTablesNow();
         addJob(lines[0], 5, "10");
         addJob(lines[1], 5, "8", 1, 0, friday.addDays(19)); // a late slot counts as well
         addJob(lines[2], 5, "40", 0);
+        addJob(lines[3], 5, "2", 1, 0, friday.addDays(3)); // Monday: 6 hours left
         f->start();
         view(5);
         QCOMPARE(w().imgDayBlock[0]->pictureId(), 4);
@@ -508,7 +512,36 @@ private slots:
         QCOMPARE(w().imgDayBlock[19]->pictureId(), 0);
         QCOMPARE(w().imgDayBlock[16]->pictureId(), 5); // a free Sunday
         QCOMPARE(w().imgDayBlock[20]->pictureId(), 2); // a free weekday
-        QCOMPARE(w().lblRowSO[2]->caption(), QString()); // nor is it in the queue
+        QCOMPARE(w().lblRowSO[3]->caption(), QString()); // nor is it in the queue
+
+        // Each figure says in its tool tip what it counts; an empty place says nothing.
+        QCOMPARE(w().lblBlockCapacity[0]->toolTip(), QStringLiteral("capacity 8 h"));
+        QCOMPARE(w().lblBlockAvailHrs[0]->toolTip(), QStringLiteral("2 h over capacity"));
+        QCOMPARE(w().lblBlockAvailHrs[3]->caption(), QStringLiteral("(6)"));
+        QCOMPARE(w().lblBlockAvailHrs[3]->toolTip(), QStringLiteral("6 h free"));
+        QCOMPARE(w().lblBlockCapacity[1]->toolTip(), QString());
+        QCOMPARE(w().lblBlockAvailHrs[1]->toolTip(), QString());
+        view(1); // cnc: nothing booked
+        QCOMPARE(w().lblBlockAvailHrs[0]->toolTip(), QString());
+        QCOMPARE(w().lblBlockCapacity[0]->toolTip(), QStringLiteral("capacity 8 h"));
+        hoverLogo(); // the pending lines have no strip
+        for (int i = 0; i < 23; ++i)
+            QVERIFY(w().lblBlockCapacity[i]->toolTip().isEmpty() &&
+                    w().lblBlockAvailHrs[i]->toolTip().isEmpty());
+    }
+
+    void theStripsClockExplainsTheColours()
+    {
+        f->start();
+        w().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w()));
+        testsupport::move(w().picCanvas, QPointF(600, 300)); // open floor: no tip
+        QTest::qWait(1000);
+        QVERIFY(!QToolTip::isVisible());
+        QTest::mouseMove(w().windowHandle(), w().picCanvas->mapTo(&w(), QPoint(396, 755)));
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8(engine::stripLegend));
+        QVERIFY(!QToolTip::text().contains(QLatin1Char('\n')));
     }
 };
 

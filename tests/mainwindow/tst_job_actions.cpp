@@ -3,7 +3,10 @@
 // commands for the load forecast and the purchases view.
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/route_types_panel.h"
 #include "pictures/picture_store.h"
+#include "routepath/frm_route_path.h"
+#include "tests/mainwindow/window_events.h"
 #include "tests/mainwindow/window_fixture.h"
 #include "tests/support/erp_stock_fixture.h"
 
@@ -155,6 +158,64 @@ private slots:
         QVERIFY(w().imgRowCheck[0]->isHidden());
         QVERIFY(!w().imgRowCheck[1]->isHidden()); // the later of the two moved jobs
         QCOMPARE(w().lblRowHrs[1]->tag.toInt(), c);
+    }
+
+    void aRouteLeavesThePlanWithItsLine_data()
+    {
+        QTest::addColumn<bool>("remove"); // else a new route type is started
+        QTest::newRow("its job removed") << true;
+        QTest::newRow("a new route type started") << false;
+    }
+    void aRouteLeavesThePlanWithItsLine()
+    {
+        QFETCH(bool, remove);
+        const auto lines = f->openLines(1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 1, "1", 1, 0, friday.addDays(-1));
+        f->addJob(lines[0], 2, "1");
+        f->addJob(lines[0], 6, "1", 1, 0, friday.addDays(3));
+        f->start();
+        view(2);
+        testsupport::press(w().lblRowSO[0], QPointF(5, 5));
+        QCOMPARE(w().lblWcDate[5]->caption(), QStringLiteral("14 Dec"));
+        if (remove) {
+            pressButton(4, QPointF(40, 5)); // the bin half, for the selected row
+            QCOMPARE(sql("select count(*) from brontalo_schedule where status=0"), std::string("1"));
+        } else {
+            pressButton(16);
+            pressButton(13);
+            FrmRoutePath *editor = w().routeTypes->routePathEditor();
+            QVERIFY(editor && !editor->isHidden());
+            testsupport::clickAtWindow(editor, QPoint(413, 15)); // closed again
+        }
+        for (const Control *date : w().lblWcDate)
+            QCOMPARE(date->caption(), QString());
+        QCOMPARE(testsupport::highlightedSlots(w()), std::vector<int>());
+        QCOMPARE(g().routePathSteps, (std::array<int, 10>{}));
+        QCOMPARE(f->messages.problems, QStringList());
+    }
+
+    void aRouteDateStandsUnderItsNameWhereverTheNameGoes()
+    {
+        // The line's job at milling moves to packing, whose route date stays shown while
+        // packing's name goes down to where the viewed work centre's name stands.
+        const auto lines = f->openLines(1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 2, "1");
+        f->addJob(lines[0], 6, "1", 1, 0, friday.addDays(3));
+        f->start();
+        view(2);
+        testsupport::press(w().lblRowSO[0], QPointF(5, 5));
+        pressButton(4, QPointF(5, 5)); // the move half
+        testsupport::press(w().lblMovePath[5], QPointF(30, 30));
+        QCOMPARE(g().selectedWc, 6);
+        const Control *name = w().lblWcName[5];
+        const Control *date = w().lblWcDate[5];
+        QCOMPARE(date->caption(), QStringLiteral("14 Dec"));
+        QCOMPARE(name->y(), g().wcPosY[5] + 82);
+        for (const Control *other : w().lblWcName)
+            QVERIFY2(!date->geometry().intersects(other->geometry()), qPrintable(other->caption()));
+        QCOMPARE(date->pos(), QPoint(g().wcPosX[5] + 22, name->geometry().bottom() + 1));
     }
 
     void removeAsksFirst_data()
@@ -419,6 +480,39 @@ private slots:
         QCOMPARE(pictureAt, (std::map<int, int>{{77, 1}, {110, 2}, {176, 0}, {209, 0}, {242, 2}}));
         pressButton(14);
         QVERIFY(w().pnlGantt->isHidden());
+    }
+
+    void theCapacityPanelShowsEveryOneOfTwentyWorkCentres()
+    {
+        const auto lines = f->openLines(3);
+        f->ownTablesNow();
+        f->fresh.exec("insert into brontalo_workcenter(sequence,iconstyle,name,active,"
+                      "dailyworkhours,saturdayworked,sundayworked,runrate) select g,g%20,"
+                      "'centre '||g,true,8,false,false,1 from generate_series(7,20) g");
+        f->addJob(lines[0], 15, "4");
+        f->addJob(lines[1], 16, "9");
+        f->addJob(lines[2], 20, "8", 1, 0, friday.addDays(21)); // late in the last row
+        f->start();
+        pressButton(14);
+        const QRect panel = w().pnlGantt->rect();
+        QCOMPARE(w().lblGanttWc.size(), std::size_t(20));
+        for (const Control *name : w().lblGanttWc) {
+            QVERIFY2(name->isVisible() && panel.contains(name->geometry()),
+                     qPrintable(name->caption()));
+        }
+        std::vector<std::pair<int, int>> blocks; // row top, picture
+        for (const Control *block : w().imgGanttBlock) {
+            if (block->isHidden())
+                continue;
+            QVERIFY(panel.contains(block->geometry()));
+            blocks.emplace_back(block->y(), block->pictureId());
+        }
+        QCOMPARE(blocks, (std::vector<std::pair<int, int>>{{w().lblGanttWc[14]->y(), 1},
+                                                           {w().lblGanttWc[15]->y(), 2},
+                                                           {w().lblGanttWc[19]->y(), 0}}));
+        QVERIFY(w().imgGanttBlock[2]->x() > w().lblGanttDate[20]->x());
+        // The panel stands whole in the window.
+        QVERIFY(w().rect().contains(w().pnlGantt->geometry()));
     }
 
     void purchasesViewListsShortfalls()

@@ -205,22 +205,62 @@ private slots:
         QVERIFY(f->messages.problems.isEmpty());
     }
 
-    void assignNeedsAChosenEntryAndAProduct()
+    void assignNeedsAChosenEntry()
     {
         const auto lines = f->openLines(1);
         f->start();
         openFromPendingLine(0);
         clickAtWindow(&w(), middleOf(w().btnMenu[12])); // no entry chosen yet
         QVERIFY(!w().pnlMenu[2]->isHidden());
-        clickEntry(0);
-        // The row the panel was opened for no longer holds a line.
-        g().selectedRow = 5;
-        clickAtWindow(&w(), middleOf(w().btnMenu[12]));
-        QVERIFY(!w().pnlMenu[2]->isHidden());
         QCOMPARE(sql("select count(*) from brontalo_productroute"), std::string("0"));
         QCOMPARE(sql("select count(*) from brontalo_schedule"), std::string("0"));
         QVERIFY(f->messages.problems.isEmpty());
         QCOMPARE(w().lblRowSO[0]->tag, QString::number(lines[0]));
+    }
+
+    void assignGoesToTheProductOfTheLineThePanelWasOpenedFor_data()
+    {
+        // The buttons rebuild the rows under the open panel. A finished line of another
+        // product has a job in cnc's queue: the dispatch list and the production list
+        // put it in row 0; the purchases, and a cnc queue without it, leave row 0 empty.
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("otherJobStatus");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("dispatch list") << 5 << 4 << true;
+        QTest::newRow("production list") << 6 << 1 << true;
+        QTest::newRow("production list without the line") << 6 << 0 << false;
+        QTest::newRow("purchases") << 8 << 1 << false;
+    }
+    void assignGoesToTheProductOfTheLineThePanelWasOpenedFor()
+    {
+        QFETCH(int, button);
+        QFETCH(int, otherJobStatus);
+        QFETCH(bool, staysOpen);
+        const auto lines = f->openLines(1);
+        const int other = f->erp.line(
+            f->erp.order(1, workingDate().addDays(9).isoText() + " 10:00:00"),
+            f->erp.product("Fixed pane"), "3");
+        f->ownTablesNow();
+        f->addJob(other, 1, "2", otherJobStatus);
+        f->start();
+        openFromPendingLine(0);
+        QCOMPARE(w().lblRowSO[0]->tag, QString::number(lines[0]));
+        clickEntry(0);
+
+        clickAtWindow(&w(), middleOf(w().btnMenu[button]));
+        QCOMPARE(!w().pnlMenu[2]->isHidden(), staysOpen);
+        QCOMPARE(f->messages.problems, QStringList());
+        if (!staysOpen)
+            return; // nothing left to assign from
+        QCOMPARE(w().lblRowSO[0]->tag, QString::number(other));
+        clickAtWindow(&w(), middleOf(w().btnMenu[12]));
+        QCOMPARE(sql("select string_agg(product_id::text, ',') from brontalo_productroute"),
+                 productOf(lines[0]));
+        QCOMPARE(sql("select count(*) from brontalo_schedule where solineid=" +
+                     std::to_string(lines[0])),
+                 std::string("3")); // planned along Window Frame Manufacture
+        QVERIFY(w().pnlMenu[2]->isHidden());
+        QCOMPARE(f->messages.problems, QStringList());
     }
 
     void editNeedsAChosenEntry()

@@ -10,6 +10,7 @@
 #include "tests/mainwindow/window_fixture.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -47,11 +48,16 @@ void paste(QLineEdit *box, const QString &text)
 }
 
 // What the leading-number rule makes of a typed text, to `places`, or nothing when it
-// holds no number ("abc") or one outside [lowest, highest].
+// holds no number ("abc"), one that a comma and more digits follow ("1,5": the tests run
+// where the decimal separator is ".") or one outside [lowest, highest].
 std::optional<Decimal> byTheRule(const QString &text, double lowest, double highest, int places)
 {
     const auto read = dbaccess::leadingNumber(text.toStdString());
     if (!read.found && !text.trimmed().isEmpty())
+        return std::nullopt;
+    static const QRegularExpression commaAfterNumber(
+        QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?,\\d"));
+    if (commaAfterNumber.match(QString(text).remove(QRegularExpression(QStringLiteral("[ \t\n]")))).hasMatch())
         return std::nullopt;
     if (!(std::fabs(read.value) < 1e15))
         return std::nullopt;
@@ -60,6 +66,17 @@ std::optional<Decimal> byTheRule(const QString &text, double lowest, double high
         return std::nullopt;
     return value;
 }
+
+// The user's locale for the life of a test step, the one before it put back after.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+
+private:
+    QLocale m_before;
+};
 
 } // namespace
 
@@ -71,6 +88,87 @@ private:
     void click(const QWidget *control) { clickAtWindow(&w(), middleOf(control)); }
 
 private slots:
+
+    void aDecimalCommaIsReadWhereTheLocaleWritesOne_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("stored"); // empty: refused with a message, nothing stored
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const QString boxes[] = {"run hours", "hours per day", "runspeed", "route runspeed",
+                                 "route minimum hours"};
+        for (const QString &box : boxes) {
+            QTest::addRow("%s, German", qPrintable(box)) << box << german << "1.5";
+            QTest::addRow("%s, English", qPrintable(box)) << box << english << QString();
+        }
+    }
+    void aDecimalCommaIsReadWhereTheLocaleWritesOne()
+    {
+        QFETCH(QString, box);
+        QFETCH(QLocale, locale);
+        QFETCH(QString, stored);
+        const QString typed = QStringLiteral("1,5");
+        std::string before, after; // the box's column
+        QStringList said;
+        if (box == QLatin1String("run hours")) {
+            const auto lines = f->openLines(1);
+            f->ownTablesNow();
+            const std::string job = std::to_string(f->addJob(lines[0], 2, "2"));
+            const std::string query = "select runhours from brontalo_schedule where id=" + job;
+            f->start();
+            view(2);
+            before = sql(query);
+            const DefaultLocale user(locale);
+            click(w().lblRowHrs[0]);
+            paste(w().txtRunHrs, typed);
+            QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+            after = sql(query);
+            said = f->messages.problems;
+        } else if (box == QLatin1String("hours per day") || box == QLatin1String("runspeed")) {
+            const bool hours = box == QLatin1String("hours per day");
+            const std::string query = std::string("select ") +
+                                      (hours ? "dailyworkhours" : "runrate") +
+                                      " from brontalo_workcenter where id=1";
+            f->start();
+            click(w().btnMenu[3]);
+            WorkCentreEditor &editor = w().workCentreEditor();
+            before = sql(query);
+            const DefaultLocale user(locale);
+            paste(hours ? editor.txtWorkhours : editor.txtRunspeed, typed);
+            click(w().btnMenu[7]);
+            after = sql(query);
+            said = f->messages.problems;
+        } else {
+            const bool rate = box == QLatin1String("route runspeed");
+            f->start();
+            click(w().btnMenu[16]);
+            click(w().btnMenu[13]);
+            FrmRoutePath *editor = w().routeTypes->routePathEditor();
+            clickAtWindow(editor, middleOf(editor->chkWcSelect[0]));
+            paste(editor->txtPathName, QStringLiteral("Comma route"));
+            const DefaultLocale user(locale);
+            paste(rate ? editor->txtRunspeed[0] : editor->txtMinHrs[0], typed);
+            clickAtWindow(editor, middleOf(editor->btnCreate));
+            after = sql(std::string("select ") + (rate ? "runrate1" : "minhours1") +
+                        " from brontalo_route where name='Comma route'");
+            for (const auto &notice : f->messages.notices)
+                said << notice.text;
+            if (!editor->isHidden())
+                clickAtWindow(editor, QPoint(413, 15)); // closes it
+        }
+        if (!stored.isEmpty()) {
+            QCOMPARE(QString::fromStdString(after), stored);
+            QCOMPARE(said, QStringList());
+        } else {
+            QCOMPARE(after, before); // nothing stored, so not 1 either
+            QCOMPARE(said.size(), 1);
+            QVERIFY2(said[0].contains(QStringLiteral("\"1,5\"")) &&
+                         said[0].contains(QStringLiteral("is not a number")) &&
+                         said[0].contains(QStringLiteral("where the decimal separator is \".\"")),
+                     qPrintable(said[0]));
+        }
+    }
 
     void runHoursAndComments()
     {
@@ -119,7 +217,7 @@ private slots:
         WorkCentreEditor &editor = w().workCentreEditor();
         std::mt19937 random(2);
         int accepted = 0;
-        for (int round = 0; round < 60; ++round) {
+        for (int round = 0; round < 100; ++round) {
             const QString name = randomText(random, wordish, 20);
             const QString hours = randomEntry(random);
             const QString rate = randomEntry(random);
@@ -146,7 +244,7 @@ private slots:
             QCOMPARE(w().lblWcName[0]->caption(), name);
             ++accepted;
         }
-        QVERIFY(accepted > 5 && accepted < 55); // both ways taken
+        QVERIFY(accepted > 5 && accepted < 95); // both ways taken
     }
 
     void routeTypeNames()

@@ -67,6 +67,43 @@ private slots:
         QCOMPARE(editor().pickedIconStyle(), 5);
     }
 
+    void aPressedIconIsLoadedWhetherOrNotItShowsARouteDate_data()
+    {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("date"); // the route date its icon shows
+        QTest::newRow("a work centre of the shown route") << 6 << "14 Dec";
+        QTest::newRow("a work centre off the route") << 4 << "";
+    }
+    void aPressedIconIsLoadedWhetherOrNotItShowsARouteDate()
+    {
+        QFETCH(int, pressed);
+        QFETCH(QString, date);
+        // A line through milling and packing; milling works 6.5 hours and Saturdays.
+        const auto lines = f->openLines(1);
+        f->ownTablesNow();
+        f->fresh.exec("update brontalo_workcenter set dailyworkhours=6.5,saturdayworked=true,"
+                      "runrate=3 where id=2");
+        f->addJob(lines[0], 2, "1");
+        f->addJob(lines[0], 6, "1", 1, 0, workingDate().addDays(3));
+        f->start();
+        view(2);
+        click(w().lblRowSO[0]); // the line's route: a date under packing
+        click(w().btnMenu[3]);  // the editor, on milling
+        QCOMPARE(editor().txtWcname->text(), QStringLiteral("milling"));
+        QCOMPARE(w().lblWcDate[std::size_t(pressed - 1)]->caption(), date);
+        const std::string before = row(pressed);
+        const std::string milling = row(2);
+
+        clickAtWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), pressed)));
+        QCOMPARE(g().selectedWc, pressed);
+        QCOMPARE(editor().txtWcname->text(), w().lblWcName[std::size_t(pressed - 1)]->caption());
+        QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("8"));
+        click(w().btnMenu[7]);
+        QCOMPARE(f->messages.problems, QStringList());
+        QCOMPARE(row(pressed), before); // Apply stored the values it was loaded with
+        QCOMPARE(row(2), milling);
+    }
+
     void weekendCaptionsToggleLikeTheirBoxes()
     {
         f->start();

@@ -68,7 +68,7 @@ std::vector<NamedPicture> allPictures()
         {"window background", [](const P &s) { return s.windowBackground(); }, {1914, 1009}});
     list.push_back(
         {"setup dialog background", [](const P &s) { return s.setupBackground(); }, {430, 391}});
-    list.push_back({"weekend band", [](const P &s) { return s.weekendBand(); }, {924, 216}});
+    list.push_back({"weekend band", [](const P &s) { return s.weekendBand(); }, {924, 287}});
     struct PanelCase
     {
         const char *name;
@@ -82,7 +82,7 @@ std::vector<NamedPicture> allPictures()
         {"route types", P::Panel::RouteTypes, {268, 456}},
         {"search list", P::Panel::Search, {404, 425}},
         {"move-to list", P::Panel::MoveTo, {268, 548}},
-        {"capacity panel", P::Panel::Capacity, {850, 256}},
+        {"capacity panel", P::Panel::Capacity, {850, 328}},
         {"order detail", P::Panel::OrderDetail, {594, 470}},
         {"materials header", P::Panel::Materials, {846, 38}},
         {"dispatch cover", P::Panel::DispatchCover, {135, 217}},
