@@ -36,13 +36,8 @@ public:
     static constexpr QSize loadBlockSize{32, 14};
     static constexpr QSize floorPlanSize{1040, 924};
     static constexpr QSize windowSize{1914, 1009};
-<<<<<<< HEAD
     static constexpr QSize setupDialogSize{430, 391};
-    static constexpr QSize weekendBandSize{924, 216};
-=======
-    static constexpr QSize setupDialogSize{430, 331};
     static constexpr QSize weekendBandSize{924, 287};
->>>>>>> faults
     static constexpr QSize createButtonSize{77, 22};
 
     enum class Panel
