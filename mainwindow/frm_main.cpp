@@ -259,7 +259,7 @@ void FrmMain::createJobList()
     txtComment = new QLineEdit(this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     txtComment->setGeometry(layout::commentBox);
-    txtComment->setMaxLength(100);
+    txtComment->setMaxLength(layout::commentTyped);
     txtComment->hide();
 
     imgAlert[2] = makePicture(this, indexed("imgAlert", 2), layout::reorderArrows.topLeft(),

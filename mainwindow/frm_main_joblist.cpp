@@ -71,13 +71,9 @@ void FrmMain::RefreshJobList(bool resetWcLabels)
     const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
-    if (g.selectedWc == engine::views::dispatch) {
-        lblTitle[5]->setCaption(QStringLiteral("pending"));
-    } else if (productionListMode()) {
-        lblTitle[5]->setCaption(QStringLiteral("production list"));
-    } else {
-        lblTitle[5]->setCaption(lblTitle[4]->caption());
-    }
+    lblTitle[5]->setCaption(productionListMode() && g.selectedWc != engine::views::dispatch
+                                ? QStringLiteral("production list")
+                                : lblTitle[4]->caption());
     for (int i = 1; i < layout::rowCount; ++i)
         imgStatus[i]->hide();
     showJobListResult(result, resetWcLabels);
@@ -102,8 +98,9 @@ void FrmMain::setUpViewTitles()
     }
     btnMenu[0]->setPicture(pictures.menuLogo(0), 0);
     if (g.selectedWc == engine::views::dispatch) {
+        // The lines whose jobs are all completed: what is left is to dispatch them.
         lblTitle[0]->setCaption(QStringLiteral("dispatch"));
-        lblTitle[4]->setCaption(QStringLiteral("pending"));
+        lblTitle[4]->setCaption(QStringLiteral("ready to dispatch"));
         return;
     }
     for (Control *block : imgDayBlock)

@@ -14,6 +14,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace {
 
 int number(const QString &text) { return text.toInt(); }
@@ -138,6 +140,8 @@ void FrmMain::loadEditBoxes(int row)
     txtRunHrs->setText(lblRowHrs[row]->caption());
     txtRunHrsTag = txtRunHrs->text();
     txtComment->move(txtComment->x(), boxTop);
+    // The box holds the whole stored comment; only what is typed stops at the limit.
+    txtComment->setMaxLength(std::max(layout::commentTyped, int(lblRowNote[row]->caption().size())));
     txtComment->setText(lblRowNote[row]->caption());
     txtCommentTag = txtComment->text();
     btnMenu[18]->move(btnMenu[18]->x(), boxTop);

@@ -44,6 +44,8 @@ inline constexpr QRect rowTotal{1150, 984, 217, rowHeight};
 // Edit boxes and their save button, moved to the row being edited.
 inline constexpr QRect runHoursBox{1339, 103, 42, 23};
 inline constexpr QRect commentBox{1771, 103, 138, 23};
+// Typing in the comment box stops at this length; a longer stored comment is loaded whole.
+inline constexpr int commentTyped = 100;
 inline constexpr QRect reorderArrows{1425, 143, 14, 16}; // imgAlert(2)
 
 // Titles.

@@ -454,7 +454,8 @@ private slots:
         QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
         QCOMPARE(w().lblRowSO[1]->caption(), QString());
         QVERIFY(!w().pnlDispatchCover->isHidden());
-        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("pending"));
+        // The list is titled as the dispatch list, not as the pending lines.
+        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("ready to dispatch"));
     }
 
     void workCentreQueueShowsTheFirst27InQueueOrder()
