@@ -45,14 +45,16 @@ std::string shownHours(const std::string &hours)
 // A list as the job list reads it, one page at a time (see the header).
 struct ListShape
 {
-    // FROM and WHERE of the whole list, and its order. A line always has its order and
-    // the order its customer (keys Odoo requires), so the list is counted without them.
-    std::string list;
+    // FROM and WHERE of the whole list, as counted and as the page is taken from it, and
+    // its order. A line always has its order and the order its customer (keys Odoo
+    // requires), so neither form needs them.
+    std::string counted;
+    std::string paged;
     std::string order;
     std::string key;         // the column a row is known by (and `showKey` looked for in)
     std::string pageColumns; // the key as page_key and any order column, read of the page
     std::string pageOrder;   // the order over those columns of the page p
-    std::string hours;       // the list's hours added up
+    std::string hours;       // the column of hours, added up over the list (NULL: none)
     std::string fields;      // read of the page's rows, joined to pg by `joins`
     std::string joins;
 };
@@ -66,18 +68,20 @@ std::string listPage(const ListShape &shape, int firstRow, long long showKey)
         // Only then is the whole list numbered, to find the key's place in it.
         shown = ",k as (select n.list_row-1 as place from (select " + shape.key +
                 " as id,row_number() over (order by " + shape.order + ") as list_row " +
-                shape.list + ") as n where n.id=" + text(showKey) + ")";
+                shape.counted + ") as n where n.id=" + text(showKey) + ")";
         start = "coalesce((select greatest(least(" + first + ",k.place),k.place-" +
                 text(listRows - 1) + ") from k)," + first + ")";
     }
-    // The database counts the whole list, takes the keys of the 27 rows from the first
-    // one on, and only then joins those to their names.
-    return "with t as (select count(*) as list_rows," + shape.hours + " as list_hours " +
-           shape.list + ")" + shown +
+    // The database counts the whole list (the hours rounded once per value they take),
+    // takes the keys of the 27 rows from the first one on, and only then joins those to
+    // their names.
+    return "with t as (select coalesce(sum(g.n),0)::bigint as list_rows,coalesce(sum(g.n*" +
+           shownHours("g.h") + "),0) as list_hours from (select " + shape.hours +
+           " as h,count(*) as n " + shape.counted + " group by 1) as g)" + shown +
            " select t.list_rows,t.list_hours,f.first_row,p.* from t cross join lateral (select "
            "greatest(least(" + start + ",t.list_rows-" + text(listRows) +
            "),0) as first_row) as f left join lateral (select pg.*," + shape.fields +
-           " from (select " + shape.pageColumns + " " + shape.list + " order by " + shape.order +
+           " from (select " + shape.pageColumns + " " + shape.paged + " order by " + shape.order +
            " offset f.first_row limit " + text(listRows) + ") as pg" + shape.joins +
            ") as p on true order by " + shape.pageOrder;
 }
@@ -86,13 +90,24 @@ std::string listPage(const ListShape &shape, int firstRow, long long showKey)
 const std::string namesOfSl =
     " JOIN sale_order as so ON sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id";
 
-// The company's live jobs of one work-centre slot, joined as j with their lines.
+// The company's live jobs of one work-centre slot, as j: joined with their lines (in
+// queue order from the queue's index, the page is found by reading no further than it
+// ends) or, to be counted, each looking up its line's company, which costs one lookup
+// per job however many lines the ERP holds.
 std::string queueJobs(const Erp &erp, int workCentreSlot)
 {
     return "from brontalo_schedule as j JOIN sale_order_line as sl ON j.solineid=sl.id where "
            "sl.company_id=" +
            text(erp.companyId) + " and j.workcenterid=" + text(workCentreSlot) +
            " and j.status>0";
+}
+
+std::string queueJobsCounted(const Erp &erp, int workCentreSlot)
+{
+    return "from brontalo_schedule as j where j.workcenterid=" + text(workCentreSlot) +
+           " and j.status>0 and (select sl.company_id from sale_order_line as sl where "
+           "sl.id=j.solineid)=" +
+           text(erp.companyId);
 }
 
 // The open lines of the company, as data/erp.h has them.
@@ -143,7 +158,7 @@ namespace {
 // A list of order lines, `lines` their FROM and WHERE, in line order.
 ListShape lineList(const Erp &erp, const std::string &lines)
 {
-    return {lines, "sl.id", "sl.id", "sl.id as page_key", "p.page_key", "null::numeric",
+    return {lines, lines, "sl.id", "sl.id", "sl.id as page_key", "p.page_key", "null::numeric",
             orderLineFields(erp), " JOIN sale_order_line as sl ON sl.id=pg.page_key" + namesOfSl};
 }
 
@@ -177,9 +192,10 @@ std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow)
 
 std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow, long long showJob)
 {
-    return listPage({queueJobs(erp, workCentreSlot), "j.sequence,j.id", "j.id",
+    return listPage({queueJobsCounted(erp, workCentreSlot), queueJobs(erp, workCentreSlot),
+                     "j.sequence,j.id", "j.id",
                      "j.sequence as page_sequence,j.id as page_key", "p.page_sequence,p.page_key",
-                     "coalesce(sum(" + shownHours("j.runhours") + "),0)", queueJobFields(erp),
+                     "j.runhours", queueJobFields(erp),
                      " JOIN brontalo_schedule as j ON j.id=pg.page_key JOIN sale_order_line as sl "
                      "ON j.solineid=sl.id" + namesOfSl},
                     firstRow, showJob);

@@ -17,6 +17,9 @@
 void FrmMain::scrollJobList(int firstRow)
 {
     const ListScroll before = g.listScroll;
+    // Only the list on show scrolls: a view chosen but not shown yet has no rows to move.
+    if (before.list != ListScroll::purchasesList && before.list != g.selectedWc)
+        return;
     firstRow = std::clamp(firstRow, 0, std::max(0, before.rowCount - layout::rowCount));
     if (firstRow == before.firstRow) {
         showScrollBar();
