@@ -73,15 +73,16 @@ std::string listPage(const ListShape &shape, int firstRow, long long showKey)
                 text(listRows - 1) + ") from k)," + first + ")";
     }
     // The database counts the whole list (the hours rounded once per value they take),
-    // takes the keys of the 27 rows from the first one on, and only then joins those to
-    // their names.
+    // takes the keys of the 27 rows from the first one on (looking no further when the
+    // list is empty), and only then joins those to their names.
     return "with t as (select coalesce(sum(g.n),0)::bigint as list_rows,coalesce(sum(g.n*" +
            shownHours("g.h") + "),0) as list_hours from (select " + shape.hours +
            " as h,count(*) as n " + shape.counted + " group by 1) as g)" + shown +
            " select t.list_rows,t.list_hours,f.first_row,p.* from t cross join lateral (select "
            "greatest(least(" + start + ",t.list_rows-" + text(listRows) +
            "),0) as first_row) as f left join lateral (select pg.*," + shape.fields +
-           " from (select " + shape.pageColumns + " " + shape.paged + " order by " + shape.order +
+           " from (select " + shape.pageColumns + " " + shape.paged +
+           " and t.list_rows>0 order by " + shape.order +
            " offset f.first_row limit " + text(listRows) + ") as pg" + shape.joins +
            ") as p on true order by " + shape.pageOrder;
 }
