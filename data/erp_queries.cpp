@@ -207,7 +207,8 @@ std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot)
     return "select " + queueJobFields(erp) +
            " from brontalo_schedule as j JOIN sale_order_line as sl ON j.solineid=sl.id" +
            namesOfSl + " where sl.company_id=" + text(erp.companyId) +
-           " and j.workcenterid=" + text(workCentreSlot) + " and j.status>0 order by j.sequence,j.id";
+           " and j.workcenterid=" + text(workCentreSlot) +
+           " and j.status>0 order by j.sequence,j.id";
 }
 
 std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down)

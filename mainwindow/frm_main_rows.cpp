@@ -143,8 +143,9 @@ void FrmMain::loadEditBoxes(int row)
     txtRunHrsTag = txtRunHrs->text();
     txtComment->move(txtComment->x(), boxTop);
     // The box holds the whole stored comment; only what is typed stops at the limit.
-    txtComment->setMaxLength(std::max(layout::commentTyped, int(lblRowNote[row]->caption().size())));
-    txtComment->setText(lblRowNote[row]->caption());
+    const QString comment = lblRowNote[row]->caption();
+    txtComment->setMaxLength(std::max(layout::commentTyped, int(comment.size())));
+    txtComment->setText(comment);
     txtCommentTag = txtComment->text();
     btnMenu[18]->move(btnMenu[18]->x(), boxTop);
     editedJobId = lblRowHrs[row]->tag.toLongLong();

@@ -103,7 +103,8 @@ void FrmMain::wheelEvent(QWheelEvent *event)
     if (steps == 0)
         return;
     m_wheelAngle -= steps * 120;
-    guarded([&] { scrollJobList(g.listScroll.firstRow - steps * QApplication::wheelScrollLines()); },
+    const int rows = steps * QApplication::wheelScrollLines();
+    guarded([&] { scrollJobList(g.listScroll.firstRow - rows); },
             QStringLiteral("scrolling the job list"));
 }
 

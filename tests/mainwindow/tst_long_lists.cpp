@@ -160,7 +160,8 @@ private slots:
         QTest::newRow("row 2 up") << 0 << 2 << false << 1;
         QTest::newRow("row 2 down") << 0 << 2 << true << 3;
         QTest::newRow("the last row shown down, past the shown rows") << 0 << 26 << true << 27;
-        QTest::newRow("scrolled: the first row shown up, past the shown rows") << 2 << 0 << false << 5;
+        QTest::newRow("scrolled: the first row shown up, past the shown rows")
+            << 2 << 0 << false << 5;
         QTest::newRow("scrolled to the end: the last job down stays") << 5 << 26 << true << -1;
     }
     void aReorderSwapsTwoJobsOfTheWholeQueue()
@@ -233,7 +234,8 @@ private slots:
         // The total is still the whole queue's, with the job's new hours in it.
         const QString shownBefore = QString::number(1 + (4 % 4) * 0.25);
         QCOMPARE(w().lblRowTotal->caption(),
-                 QStringLiteral("Total Hrs: %1").arg(55 - shownBefore.toDouble() + typed.toDouble()));
+                 QStringLiteral("Total Hrs: %1")
+                     .arg(55 - shownBefore.toDouble() + typed.toDouble()));
     }
 
     // The purchases view lists every shortfall, 27 at a time; it reads them once per
@@ -245,11 +247,11 @@ private slots:
         const int units = f->erp.defaultUnit();
         const int frame = stock.product("Casement window", "CW-1", units);
         const int bill = stock.bill(frame, "1");
-        for (int c = 1; c <= 30; ++c)
-            stock.billLine(bill, stock.product("Part " + std::to_string(c),
-                                               QStringLiteral("P-%1").arg(c, 2, 10, QLatin1Char('0')).toStdString(),
-                                               units),
-                           "1");
+        for (int c = 1; c <= 30; ++c) {
+            const QString code = QStringLiteral("P-%1").arg(c, 2, 10, QLatin1Char('0'));
+            const int part = stock.product("Part " + std::to_string(c), code.toStdString(), units);
+            stock.billLine(bill, part, "1");
+        }
         const int line = f->erp.line(f->erp.order(1, "2026-12-20 10:00:00"), frame, "4");
         f->ownTablesNow();
         f->addJob(line, 1, "1");
