@@ -122,14 +122,13 @@ engine::JobListResult rowByRowJobList(dbaccess::Database &db, const engine::JobL
         rows = data::readOrderLines(rs, data::erp::openLinesPerLiveJob(request.erp), false);
     } else {
         rows = data::readOrderLines(
-            rs, data::erp::workCentreQueue(request.erp, request.selectedWc), true);
+            rs, data::erp::wholeWorkCentreQueue(request.erp, request.selectedWc), true);
     }
-    // The excluded lines searched one by one, up to the 27 rows the list shows.
+    // The excluded lines searched one by one; the whole list is kept, since the list
+    // shows how many rows it has and the hours of them all.
     std::vector<data::OrderLineRow> shown;
     std::int64_t previous = 0;
     for (auto &row : rows) {
-        if (int(shown.size()) == engine::jobListRowCount)
-            break;
         if (request.selectedWc == views::dispatch && row.lineId == previous)
             continue;
         previous = row.lineId;

@@ -8,19 +8,108 @@ std::string text(long long value) { return std::to_string(value); }
 
 // The columns of an order line as the lists read them; open_qty is what is still to
 // make of the line.
-std::string orderLineColumns(const Erp &erp)
+std::string orderLineFields(const Erp &erp)
 {
-    return "select sl.id,sl.product_id," + openQuantity(erp, "sl") +
+    return "sl.id,sl.product_id," + openQuantity(erp, "sl") +
            " as open_qty,sl.name as line_name,so.name,so.commitment_date,so.date_order,"
-           "so.name as order_name,c.name as customerName ";
+           "so.name as order_name,c.name as customerName";
+}
+
+std::string orderLineColumns(const Erp &erp) { return "select " + orderLineFields(erp) + " "; }
+
+// The columns of a job of a queue with its line.
+std::string queueJobFields(const Erp &erp)
+{
+    return "j.solineid as id,j.runHours,j.comment,j.id as schedid,j.status,j.startdate,"
+           "sl.product_id," +
+           openQuantity(erp, "sl") +
+           " as open_qty,sl.name as line_name,so.name,so.commitment_date,so.date_order,so.name "
+           "as order_name,c.name as customerName";
 }
 
 const std::string namesOfLine =
     "from sale_order_line as sl JOIN sale_order as so ON sl.order_id=so.id JOIN res_partner as "
     "c ON so.partner_id=c.id";
 
-// The rows a list shows: the job list has 27.
+// The rows a list shows at a time: the job list has 27.
 constexpr int listRows = 27;
+
+// Run hours as a row of the job list shows them: rounded to one decimal, halves to the
+// even tenth (a tie has a 5 in the hundredths and nothing after it).
+std::string shownHours(const std::string &hours)
+{
+    return "case when " + hours + "*10-trunc(" + hours + "*10) in (0.5,-0.5) then round(" +
+           hours + "*5)*0.2 else round(" + hours + ",1) end";
+}
+
+// A list as the job list reads it, one page at a time (see the header).
+struct ListShape
+{
+    // FROM and WHERE of the whole list, as counted and as the page is taken from it, and
+    // its order. A line always has its order and the order its customer (keys Odoo
+    // requires), so neither form needs them.
+    std::string counted;
+    std::string paged;
+    std::string order;
+    std::string key;         // the column a row is known by (and `showKey` looked for in)
+    std::string pageColumns; // the key as page_key and any order column, read of the page
+    std::string pageOrder;   // the order over those columns of the page p
+    std::string hours;       // the column of hours, added up over the list (NULL: none)
+    std::string fields;      // read of the page's rows, joined to pg by `joins`
+    std::string joins;
+};
+
+std::string listPage(const ListShape &shape, int firstRow, long long showKey)
+{
+    const std::string first = text(firstRow);
+    std::string start = first;
+    std::string shown;
+    if (showKey > 0) {
+        // Only then is the whole list numbered, to find the key's place in it.
+        shown = ",k as (select n.list_row-1 as place from (select " + shape.key +
+                " as id,row_number() over (order by " + shape.order + ") as list_row " +
+                shape.counted + ") as n where n.id=" + text(showKey) + ")";
+        start = "coalesce((select greatest(least(" + first + ",k.place),k.place-" +
+                text(listRows - 1) + ") from k)," + first + ")";
+    }
+    // The database counts the whole list (the hours rounded once per value they take),
+    // takes the keys of the 27 rows from the first one on (looking no further when the
+    // list is empty), and only then joins those to their names.
+    return "with t as (select coalesce(sum(g.n),0)::bigint as list_rows,coalesce(sum(g.n*" +
+           shownHours("g.h") + "),0) as list_hours from (select " + shape.hours +
+           " as h,count(*) as n " + shape.counted + " group by 1) as g)" + shown +
+           " select t.list_rows,t.list_hours,f.first_row,p.* from t cross join lateral (select "
+           "greatest(least(" + start + ",t.list_rows-" + text(listRows) +
+           "),0) as first_row) as f left join lateral (select pg.*," + shape.fields +
+           " from (select " + shape.pageColumns + " " + shape.paged +
+           " and t.list_rows>0 order by " + shape.order +
+           " offset f.first_row limit " + text(listRows) + ") as pg" + shape.joins +
+           ") as p on true order by " + shape.pageOrder;
+}
+
+// The names of a line joined as sl: its order and customer.
+const std::string namesOfSl =
+    " JOIN sale_order as so ON sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id";
+
+// The company's live jobs of one work-centre slot, as j: joined with their lines (in
+// queue order from the queue's index, the page is found by reading no further than it
+// ends) or, to be counted, each looking up its line's company, which costs one lookup
+// per job however many lines the ERP holds.
+std::string queueJobs(const Erp &erp, int workCentreSlot)
+{
+    return "from brontalo_schedule as j JOIN sale_order_line as sl ON j.solineid=sl.id where "
+           "sl.company_id=" +
+           text(erp.companyId) + " and j.workcenterid=" + text(workCentreSlot) +
+           " and j.status>0";
+}
+
+std::string queueJobsCounted(const Erp &erp, int workCentreSlot)
+{
+    return "from brontalo_schedule as j where j.workcenterid=" + text(workCentreSlot) +
+           " and j.status>0 and (select sl.company_id from sale_order_line as sl where "
+           "sl.id=j.solineid)=" +
+           text(erp.companyId);
+}
 
 // The open lines of the company, as data/erp.h has them.
 std::string openLines(const Erp &erp) { return " where " + openLine(erp, "sl"); }
@@ -65,11 +154,23 @@ std::string firstOpenLine(const Erp &erp)
     return "select min(sl.id) from sale_order_line as sl" + openLines(erp);
 }
 
-std::string pendingLines(const Erp &erp, long long firstOpenLine)
+namespace {
+
+// A list of order lines, `lines` their FROM and WHERE, in line order.
+ListShape lineList(const Erp &erp, const std::string &lines)
 {
-    return orderLineColumns(erp) + namesOfLine + fromFirstOpenLine(erp, firstOpenLine) +
-           " and not exists(" + jobsOfLine(firstOpenLine) + ") order by sl.id LIMIT " +
-           text(listRows);
+    return {lines, lines, "sl.id", "sl.id", "sl.id as page_key", "p.page_key", "null::numeric",
+            orderLineFields(erp), " JOIN sale_order_line as sl ON sl.id=pg.page_key" + namesOfSl};
+}
+
+} // namespace
+
+std::string pendingLines(const Erp &erp, long long firstOpenLine, int firstRow)
+{
+    return listPage(lineList(erp, "from sale_order_line as sl" +
+                                      fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
+                                      jobsOfLine(firstOpenLine) + ")"),
+                    firstRow, 0);
 }
 
 std::string openLinesPerLiveJob(const Erp &erp)
@@ -80,25 +181,52 @@ std::string openLinesPerLiveJob(const Erp &erp)
            openLines(erp) + " and s.status>0 order by sl.id";
 }
 
-std::string dispatchLines(const Erp &erp, long long firstOpenLine)
+std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow)
 {
-    return orderLineColumns(erp) + namesOfLine + fromFirstOpenLine(erp, firstOpenLine) +
-           " and exists(" + jobsOfLine(firstOpenLine, " and s.status>0") + ") and not exists(" +
-           jobsOfLine(firstOpenLine, " and s.status in(1,2,3)") + ") order by sl.id LIMIT " +
-           text(listRows);
+    return listPage(lineList(erp, "from sale_order_line as sl" +
+                                      fromFirstOpenLine(erp, firstOpenLine) + " and exists(" +
+                                      jobsOfLine(firstOpenLine, " and s.status>0") +
+                                      ") and not exists(" +
+                                      jobsOfLine(firstOpenLine, " and s.status in(1,2,3)") + ")"),
+                    firstRow, 0);
 }
 
-std::string workCentreQueue(const Erp &erp, int workCentreSlot)
+std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow, long long showJob)
 {
-    return "select j.solineid as id,j.runHours,j.comment,j.id as schedid,j.status,j.startdate,"
-           "sl.product_id," +
-           openQuantity(erp, "sl") +
-           " as open_qty,sl.name as line_name,so.name,so.commitment_date,so.date_order,so.name "
-           "as order_name,c.name as customerName from brontalo_schedule as j JOIN "
-           "sale_order_line as sl ON j.solineid=sl.id JOIN sale_order as so ON "
-           "sl.order_id=so.id JOIN res_partner as c ON so.partner_id=c.id where sl.company_id=" +
-           text(erp.companyId) + " and j.workcenterid=" + text(workCentreSlot) +
-           " and j.status>0 order by j.sequence,j.id LIMIT 27";
+    return listPage({queueJobsCounted(erp, workCentreSlot), queueJobs(erp, workCentreSlot),
+                     "j.sequence,j.id", "j.id",
+                     "j.sequence as page_sequence,j.id as page_key", "p.page_sequence,p.page_key",
+                     "j.runhours", queueJobFields(erp),
+                     " JOIN brontalo_schedule as j ON j.id=pg.page_key JOIN sale_order_line as sl "
+                     "ON j.solineid=sl.id" + namesOfSl},
+                    firstRow, showJob);
+}
+
+std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot)
+{
+    return "select " + queueJobFields(erp) +
+           " from brontalo_schedule as j JOIN sale_order_line as sl ON j.solineid=sl.id" +
+           namesOfSl + " where sl.company_id=" + text(erp.companyId) +
+           " and j.workcenterid=" + text(workCentreSlot) +
+           " and j.status>0 order by j.sequence,j.id";
+}
+
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down)
+{
+    // q: every live job of the work centre in queue order; s: the company's, as its
+    // queue shows them; a: the job; b: its neighbour there.
+    return "with q as (select j.id,j.solineid,row_number() over (order by j.sequence,j.id) as "
+           "list_row from brontalo_schedule as j where j.workcenterid=" +
+           text(workCentreSlot) +
+           " and j.status>0),s as (select q.id,q.list_row from q JOIN sale_order_line as sl ON "
+           "q.solineid=sl.id where sl.company_id=" +
+           text(erp.companyId) +
+           "),a as (select s.id,s.list_row from s where s.id=" + text(jobId) +
+           "),b as (select s.id,s.list_row from s,a where s.list_row" + (down ? ">" : "<") +
+           "a.list_row order by s.list_row" + (down ? "" : " desc") +
+           " limit 1) update brontalo_schedule as j set sequence=case j.id when (select id from "
+           "a) then (select list_row from b) when (select id from b) then (select list_row "
+           "from a) else q.list_row end from q where j.id=q.id and exists(select 1 from b)";
 }
 
 std::string searchList(int companyId)

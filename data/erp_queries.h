@@ -19,19 +19,36 @@ std::string companyName(int companyId);
 // the next read, never read with half its jobs.
 std::string firstOpenLine(const Erp &erp);
 
-// The first 27 open lines of the company that have no job row at all (whatever its
-// status), in line order: the pending sales-order view.
-std::string pendingLines(const Erp &erp, long long firstOpenLine);
-// The first 27 open lines that have live jobs and all of them completed, in line
-// order, once each: the dispatch view.
-std::string dispatchLines(const Erp &erp, long long firstOpenLine);
+// The job list reads its lists 27 rows at a time. A list page is the rows of one list
+// from the list index `firstRow` on (the last 27 when fewer follow), each row with the
+// size of the whole list (list_rows), the run hours of the whole list (list_hours: each
+// job's hours rounded to one decimal, halves to even, as the rows show them) and the list
+// index of the first row read (first_row). An empty list gives one row that has the
+// counts and NULL everywhere else.
+
+// The open lines of the company that have no job row at all (whatever its status), in
+// line order: the pending sales-order view.
+std::string pendingLines(const Erp &erp, long long firstOpenLine, int firstRow);
+// The open lines that have live jobs and all of them completed, in line order, once
+// each: the dispatch view.
+std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow);
 // Every open line, and every open line once per live job: the forms the two views
 // were read in before, which left the exclusion and the limit to the program. Only
 // the benchmarks read them, as the row-by-row forms.
 std::string openLinesWithNames(const Erp &erp);
 std::string openLinesPerLiveJob(const Erp &erp);
-// The first 27 live jobs of one work-centre slot, in queue order.
-std::string workCentreQueue(const Erp &erp, int workCentreSlot);
+// The live jobs of one work-centre slot in queue order (sequence, then id). The page
+// starts at `firstRow`, or, when `showJob` names a job of the queue that would not be
+// on it, as little before or after as brings that job onto it.
+std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow,
+                            long long showJob = 0);
+// The whole queue, one row per job and no page: the row-by-row form of the benchmarks.
+std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot);
+// Moves a job one place up or down its work centre's queue, in one statement: every
+// live job of the work centre gets its place in the queue as it stands (1, 2, 3, …)
+// as its sequence, and the job swaps places with its neighbour in the company's queue.
+// Changes nothing when there is no such neighbour or the job is no longer live there.
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down);
 // One row per line that has a live job, for the search list.
 std::string searchList(int companyId);
 // Open lines with their due dates, for the auto-scheduler: those without any job

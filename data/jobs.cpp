@@ -43,16 +43,6 @@ std::string setStatus(long long jobId, int status)
            " where id=" + std::to_string(jobId);
 }
 
-std::string setSequences(const std::vector<QueuePosition> &positions)
-{
-    std::string values;
-    for (const QueuePosition &p : positions)
-        values += (values.empty() ? "(" : ",(") + std::to_string(p.jobId) + "," +
-                  std::to_string(p.position) + ")";
-    return "update brontalo_schedule as j set sequence=v.position from (values " + values +
-           ") as v(id,position) where j.id=v.id";
-}
-
 std::string setWorkCentre(long long jobId, int workCentreSlot)
 {
     return "update brontalo_schedule set workcenterid=" + std::to_string(workCentreSlot) +
@@ -120,8 +110,11 @@ std::string liveJobsOfLine(long long lineId, int loadedWorkCentres)
 
 std::string firstLiveJobOfLine(long long lineId)
 {
-    return "select workcenterid, startdate from brontalo_schedule where status>0 and solineid=" +
-           std::to_string(lineId) + " order by workcenterID,startdate,id LIMIT 1";
+    return "select f.workcenterid,f.startdate,(select k.id from brontalo_schedule as k where "
+           "k.status>0 and k.solineid=f.solineid and k.workcenterid=f.workcenterid order by "
+           "k.sequence,k.id LIMIT 1) as queue_job from brontalo_schedule as f where f.status>0 "
+           "and f.solineid=" +
+           std::to_string(lineId) + " order by f.workcenterid,f.startdate,f.id LIMIT 1";
 }
 
 } // namespace data::jobs

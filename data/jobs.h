@@ -29,14 +29,6 @@ std::string linesWithAnyJob();
 std::string linesWithUnfinishedJobs();
 
 std::string setStatus(long long jobId, int status);
-// One statement that gives each listed job its queue position, so that a failure
-// leaves every position as it was. Ids and positions go in as decimal text.
-struct QueuePosition
-{
-    long long jobId = 0;
-    int position = 0;
-};
-std::string setSequences(const std::vector<QueuePosition> &positions);
 std::string setWorkCentre(long long jobId, int workCentreSlot);
 // The job's row for changing run hours and comment through the updatable set.
 std::string jobRow(long long jobId);
@@ -58,7 +50,9 @@ std::string liveJobsBefore(dbaccess::Date before);
 std::string liveHoursPerDay(dbaccess::Date from, dbaccess::Date before, int slots);
 // Live jobs of one line at the loaded work centres, for showing its route.
 std::string liveJobsOfLine(long long lineId, int loadedWorkCentres);
-// The live job of a line at the lowest work-centre slot, for the search jump.
+// The live job of a line at the lowest work-centre slot, for the search jump, with
+// the line's first job in that work centre's queue order (queue_job): its row is the
+// line's row in the queue.
 std::string firstLiveJobOfLine(long long lineId);
 
 // A date as SQL text: 'yyyy/mm/dd' between single quotes.

@@ -52,9 +52,21 @@ struct SlotHours
 
 using LineIdSet = std::unordered_set<std::int64_t>;
 
+// The rows of a list that one read brings, and what the database counted of the whole
+// list (data/erp_queries.h, list pages).
+struct ListPage
+{
+    std::vector<OrderLineRow> rows; // at most 27
+    int firstRow = 0;               // list index of rows[0]
+    int listRows = 0;               // rows of the whole list
+    dbaccess::Decimal listHours;    // run hours of the whole list, as its rows show them
+};
+
 // Each reader opens the set on the query, reads every row and closes it again.
 std::vector<OrderLineRow> readOrderLines(dbaccess::RecordSet &rs, const std::string &sql,
                                          bool withJobs);
+// Reads a list page: the rows and the counts.
+ListPage readListPage(dbaccess::RecordSet &rs, const std::string &sql, bool withJobs);
 std::vector<BookedJob> readBookedJobs(dbaccess::RecordSet &rs, const std::string &sql);
 std::vector<SlotHours> readSlotHours(dbaccess::RecordSet &rs, const std::string &sql);
 // The lowest id of the company's open lines, nothing when it has none.

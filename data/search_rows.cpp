@@ -37,7 +37,8 @@ std::optional<JumpTarget> readJumpTarget(dbaccess::RecordSet &rs, std::int64_t l
     std::optional<JumpTarget> target;
     eachRow(rs, jobs::firstLiveJobOfLine(lineId), [&] {
         if (!target)
-            target = JumpTarget{int(rs.field("workcenterid").toInt()), rs.field("startdate").toDate()};
+            target = JumpTarget{int(rs.field("workcenterid").toInt()),
+                                rs.field("startdate").toDate(), rs.field("queue_job").toInt()};
     });
     return target;
 }

@@ -32,6 +32,7 @@ struct JumpTarget
 {
     int slot = 0;
     dbaccess::Date start;
+    std::int64_t queueJob = 0; // the line's first job in that slot's queue order
 };
 
 // Nothing when the line has no live job.

@@ -47,8 +47,8 @@ int statusPicture(int status)
 
 namespace {
 
-JobRowView rowView(const JobListRequest &request, const data::OrderLineRow &row, int index,
-                   Decimal &total)
+// `position` is the row's place in the whole list, from 0.
+JobRowView rowView(const JobListRequest &request, const data::OrderLineRow &row, int position)
 {
     JobRowView view;
     view.order = row.orderName;
@@ -63,13 +63,10 @@ JobRowView rowView(const JobListRequest &request, const data::OrderLineRow &row,
                 n = 0;
             view.orderColour = n == request.selectedDay ? colours::dayGreen : colours::silver;
         }
-        if (row.runHours) {
-            const Decimal hours = row.runHours->rounded(1);
-            view.hours = hours.toString();
-            total += hours;
-        }
+        if (row.runHours)
+            view.hours = row.runHours->rounded(1).toString();
         if (request.calendarMode == Daily)
-            view.position = std::to_string(index + 1);
+            view.position = std::to_string(position + 1);
         if (row.comment)
             view.note = *row.comment;
         view.jobId = row.jobId;
@@ -84,6 +81,25 @@ JobRowView rowView(const JobListRequest &request, const data::OrderLineRow &row,
     view.productId = row.productId;
     view.customer = row.customerName;
     return view;
+}
+
+// The rows of a page and the total of the whole list, without the strip.
+JobListResult pageView(const JobListRequest &request, const data::ListPage &page)
+{
+    JobListResult result;
+    result.firstRow = page.firstRow;
+    result.listRows = page.listRows;
+    if (isWorkCentreRowView(request.selectedWc))
+        result.listHours = page.listHours;
+    for (const auto &row : page.rows) {
+        if (int(result.rows.size()) >= jobListRowCount)
+            break;
+        result.rows.push_back(rowView(request, row, page.firstRow + int(result.rows.size())));
+    }
+    if (isWorkCentreRowView(request.selectedWc) && page.listHours > Decimal() &&
+        !request.productionList)
+        result.total = "Total Hrs: " + page.listHours.toString();
+    return result;
 }
 
 // Capacity of one slot in whole hours, each step rounded half to even.
@@ -188,27 +204,9 @@ SlotHours readBookedHours(dbaccess::RecordSet &rs, int workCentreSlot, const Cal
 }
 
 JobListResult buildJobList(const JobListRequest &request, const CalendarDays &days,
-                           const std::vector<data::OrderLineRow> &rows,
-                           const data::LineIdSet &excluded, const SlotHours &booked)
+                           const data::ListPage &page, const SlotHours &booked)
 {
-    JobListResult result;
-    const bool excludes =
-        request.selectedWc == views::pending || request.selectedWc == views::dispatch;
-    Decimal total;
-    std::int64_t previousId = 0;
-    for (const auto &row : rows) {
-        if (int(result.rows.size()) >= jobListRowCount)
-            break;
-        if (request.selectedWc == views::dispatch && row.lineId == previousId)
-            continue;
-        previousId = row.lineId;
-        if (excludes && excluded.contains(row.lineId))
-            continue;
-        result.rows.push_back(rowView(request, row, int(result.rows.size()), total));
-    }
-    if (total > Decimal() && !request.productionList && request.selectedWc < views::dispatchedToday)
-        result.total = "Total Hrs: " + total.toString();
-
+    JobListResult result = pageView(request, page);
     if (request.selectedWc >= 1) {
         result.booked = booked;
         result.strip = stripLook(request, days, result.booked);
@@ -216,29 +214,65 @@ JobListResult buildJobList(const JobListRequest &request, const CalendarDays &da
     return result;
 }
 
-JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest &request,
-                             const CalendarDays &days)
+JobListResult buildJobList(const JobListRequest &request, const CalendarDays &days,
+                           const std::vector<data::OrderLineRow> &rows,
+                           const data::LineIdSet &excluded, const SlotHours &booked)
+{
+    const bool excludes =
+        request.selectedWc == views::pending || request.selectedWc == views::dispatch;
+    std::vector<const data::OrderLineRow *> listed;
+    data::ListPage page;
+    std::int64_t previousId = 0;
+    for (const auto &row : rows) {
+        if (request.selectedWc == views::dispatch && row.lineId == previousId)
+            continue;
+        previousId = row.lineId;
+        if (excludes && excluded.contains(row.lineId))
+            continue;
+        listed.push_back(&row);
+        if (isWorkCentreRowView(request.selectedWc) && row.runHours)
+            page.listHours += row.runHours->rounded(1);
+    }
+    page.listRows = int(listed.size());
+    page.firstRow =
+        std::max(0, std::min(request.firstRow, page.listRows - jobListRowCount));
+    for (int i = page.firstRow; i < page.listRows && i < page.firstRow + jobListRowCount; ++i)
+        page.rows.push_back(*listed[std::size_t(i)]);
+    return buildJobList(request, days, page, booked);
+}
+
+JobListResult ReadJobListPage(dbaccess::Database &database, const JobListRequest &request)
 {
     auto &rs = database.rsMain;
-    std::vector<data::OrderLineRow> rows;
+    const int firstRow = std::max(0, request.firstRow);
+    data::ListPage page;
     if (request.selectedWc == views::pending || request.selectedWc == views::dispatch) {
         // Without an open line both lists are empty.
         if (const auto first = data::readFirstOpenLine(rs, request.erp))
-            rows = data::readOrderLines(
+            page = data::readListPage(
                 rs,
                 request.selectedWc == views::pending
-                    ? data::erp::pendingLines(request.erp, *first)
-                    : data::erp::dispatchLines(request.erp, *first),
+                    ? data::erp::pendingLines(request.erp, *first, firstRow)
+                    : data::erp::dispatchLines(request.erp, *first, firstRow),
                 false);
     } else {
-        rows = data::readOrderLines(
-            rs, data::erp::workCentreQueue(request.erp, request.selectedWc), true);
+        page = data::readListPage(rs,
+                                  data::erp::workCentreQueue(request.erp, request.selectedWc,
+                                                             firstRow, request.showJob),
+                                  true);
     }
+    return pageView(request, page);
+}
 
-    SlotHours booked{};
-    if (request.selectedWc >= 1)
-        booked = readBookedHours(rs, request.selectedWc, days);
-    return buildJobList(request, days, rows, {}, booked);
+JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest &request,
+                             const CalendarDays &days)
+{
+    JobListResult result = ReadJobListPage(database, request);
+    if (request.selectedWc >= 1) {
+        result.booked = readBookedHours(database.rsMain, request.selectedWc, days);
+        result.strip = stripLook(request, days, result.booked);
+    }
+    return result;
 }
 
 } // namespace engine

@@ -45,6 +45,10 @@ struct JobListRequest
     dbaccess::Date currentDate;
     WorkCentreCapacity capacity; // of the selected work centre; zero when there is none
     const MonthNames *monthNames = &MonthNames::english(); // for the due dates
+    // The list index of the first row to show: the list is read 27 rows at a time. A
+    // queue's page moves as little as brings `showJob` onto it, when that is one of its jobs.
+    int firstRow = 0;
+    std::int64_t showJob = 0;
 };
 
 // One filled row of the list, ready to be copied onto the row's controls.
@@ -88,8 +92,11 @@ inline constexpr const char *stripLegend = "white free · green partly booked ·
 
 struct JobListResult
 {
-    std::vector<JobRowView> rows; // at most 27
-    std::string total;            // "Total Hrs: …" or empty
+    std::vector<JobRowView> rows; // at most 27: the list's rows from firstRow on
+    int firstRow = 0;             // list index of the first row shown
+    int listRows = 0;             // rows of the whole list
+    dbaccess::Decimal listHours;  // run hours of the whole list, as its rows show them
+    std::string total;            // "Total Hrs: …" of the whole list, or empty
     // Booked hours per slot, and the strip's look, for every view but the pending one.
     std::optional<std::array<StripSlotView, calendarSlotCount>> strip;
     std::array<dbaccess::Decimal, calendarSlotCount> booked{};
@@ -102,9 +109,13 @@ int statusPicture(int status);
 
 using SlotHours = std::array<dbaccess::Decimal, calendarSlotCount>;
 
-// Builds the list from rows already read. `excluded` holds lines the pending or
-// dispatch view leaves out (the database leaves them out already when it reads the
-// view); `booked` the live hours of the selected work centre per slot.
+// Builds the list from a page the database read: its rows, numbered from the page's
+// first row on, and the total of the whole list; with the strip from `booked` (the
+// live hours of the selected work centre per slot) for every view but the pending one.
+JobListResult buildJobList(const JobListRequest &request, const CalendarDays &days,
+                           const data::ListPage &page, const SlotHours &booked);
+// The same from the whole list read row by row: `excluded` holds lines the pending or
+// dispatch view leaves out, which the database leaves out already when it reads the view.
 JobListResult buildJobList(const JobListRequest &request, const CalendarDays &days,
                            const std::vector<data::OrderLineRow> &rows,
                            const data::LineIdSet &excluded, const SlotHours &booked);
@@ -117,8 +128,13 @@ SlotHours bookedHoursPerSlot(const CalendarDays &days, const std::vector<data::B
 // the same rule, however many jobs the work centre has had.
 SlotHours readBookedHours(dbaccess::RecordSet &rs, int workCentreSlot, const CalendarDays &days);
 
-// Reads the view's rows (the pending and dispatch lists: the first open line, then the
-// list; a queue: one query; and one for the strip) and builds the list.
+// Reads the rows of the view from request.firstRow on (the pending and dispatch lists:
+// the first open line, then the page; a queue: its page) without the strip: a scroll
+// of the list.
+JobListResult ReadJobListPage(dbaccess::Database &database, const JobListRequest &request);
+
+// Reads the view's page as above, and the strip's hours in one more query, and builds
+// the list.
 JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest &request,
                              const CalendarDays &days);
 

@@ -1,10 +1,10 @@
 #include "engine/materials.h"
 
 #include "dbaccess/startup.h"
-#include "engine/job_list.h"
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -232,7 +232,7 @@ std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
     const std::vector<Shortfall> shortfalls =
         netAgainstStock(needs,
                         materials::readStockOnHand(rs, erp.companyId, distinct(std::move(components))),
-                        jobListRowCount);
+                        std::numeric_limits<std::size_t>::max());
 
     std::vector<std::int64_t> shown;
     for (const Shortfall &shortfall : shortfalls)

@@ -92,10 +92,10 @@ std::vector<MaterialRow> materialRows(const std::vector<Shortfall> &shortfalls,
                                       const std::vector<data::materials::BillLine> &billLines,
                                       const MonthNames &names = MonthNames::english());
 
-// The purchases view of the company: at most 27 rows. Five queries through rsMain,
-// however many lines, bills and components there are: planned lines, the bills of
-// their products, the lines of the bills in use, stock of the needed components and
-// purchases of the shown ones.
+// The purchases view of the company: every shortfall, in the order above (the list
+// shows 27 at a time). Five queries through rsMain, however many lines, bills and
+// components there are: planned lines, the bills of their products, the lines of the
+// bills in use, stock of the needed components and purchases of the short ones.
 // `language` is the user's ("de_DE"), for names and units.
 std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
                                                   const data::Erp &erp,

@@ -12,6 +12,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 
 namespace {
 
@@ -260,8 +261,26 @@ void FrmMain::createJobList()
     txtComment = new QLineEdit(this);
     txtComment->setObjectName(QStringLiteral("txtComment"));
     txtComment->setGeometry(layout::commentBox);
-    txtComment->setMaxLength(100);
+    txtComment->setMaxLength(layout::commentTyped);
     txtComment->hide();
+
+    scrJobList = new QScrollBar(Qt::Vertical, this);
+    scrJobList->setObjectName(QStringLiteral("scrJobList"));
+    scrJobList->setAccessibleName(QStringLiteral("job list position"));
+    scrJobList->setGeometry(layout::listScrollBar);
+    scrJobList->setCursor(Qt::PointingHandCursor);
+    scrJobList->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: rgb(242,242,246); width: 8px; margin: 0; border: none;"
+        " border-radius: 4px; }"
+        "QScrollBar::handle:vertical { background: rgb(176,176,190); min-height: 24px;"
+        " border-radius: 4px; }"
+        "QScrollBar::handle:vertical:hover { background: rgb(128,128,146); }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
+    scrJobList->hide();
+    connect(scrJobList, &QScrollBar::valueChanged, this, [this](int firstRow) {
+        guarded([&] { scrollJobList(firstRow); }, QStringLiteral("scrolling the job list"));
+    });
 
     imgAlert[2] = makePicture(this, indexed("imgAlert", 2), layout::reorderArrows.topLeft(),
                               pictures.reorderArrows());

@@ -2,6 +2,7 @@
 
 #include "mainwindow/control.h"
 #include "engine/auto_schedule.h"
+#include "engine/materials.h"
 #include "mainwindow/global.h"
 #include "mainwindow/guard.h"
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 class FloorCanvas;
+class QScrollBar;
 class RouteTypesPanel;
 class WorkCentreEditor;
 class OrderDetailPanel;
@@ -34,8 +36,12 @@ public:
     // Reads the active work centres and route types and lays out what depends on them.
     void Load();
 
-    // Shared routines.
-    void RefreshJobList(bool resetWcLabels);
+    // Shared routines. A rebuild keeps the list where it is scrolled to, unless the
+    // list is another one than before; a job named by `showJob` is scrolled into view.
+    void RefreshJobList(bool resetWcLabels, std::int64_t showJob = 0);
+    // Shows the list from its row `firstRow` on (kept within the list): the rows are
+    // read afresh, 27 of them; ticks, edit boxes and the reorder arrows go with their rows.
+    void scrollJobList(int firstRow);
     void RedrawFloorPlan();
     // Shows a route type on the plan: the icons of these slots highlighted and joined by
     // lines in this order, no date labels and no highlight under the selected work centre.
@@ -115,6 +121,7 @@ public:
     std::array<Control *, 27> imgRowCheck{}, lblRowSO{}, lblRowDue{}, lblRowQty{}, lblRowHrs{},
         lblRowSeq{}, lblRowDesc{}, imgStatus{}, lblRowCust{}, lblRowNote{};
     Control *lblRowTotal = nullptr;
+    QScrollBar *scrJobList = nullptr; // the job list's position in the whole list
     std::array<Control *, 18> lblTitle{};
     std::map<int, Control *> btnMenu;
     std::array<Control *, 6> pnlMenu{};
@@ -144,6 +151,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The wheel over the job list (its rows and their controls pass it on) scrolls it.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     friend class RouteTypesPanel;
@@ -171,8 +180,29 @@ private:
     void placeDateLabel(int slotIndex);
     void resetRoutePictures();
 
+    // What a ticked row holds: a tick stays with it while the list scrolls.
+    struct RowKey
+    {
+        std::int64_t lineId = 0;
+        std::int64_t jobId = 0;
+        bool operator==(const RowKey &) const = default;
+    };
+    RowKey rowKey(int row) const;
+    void tickRow(int row, bool ticked);
+    void clearTicks();
+    void showTicks();
+
     void clearRows();
+    void clearRowCells();
+    engine::JobListRequest listRequest() const;
     void showJobListResult(const engine::JobListResult &result, bool resetWcLabels);
+    void showListRows(const engine::JobListResult &result);
+    void showPurchaseRows();
+    void showScrollBar();
+    bool overJobList(QPoint at) const;
+    // Puts the edit boxes beside their job's row, or hides them while the job is not
+    // shown; they come back with what was typed in them when it is shown again.
+    void followEditedJob();
     void showStrip(const engine::JobListResult &result);
     void loadEditBoxes(int row);
     void setUpViewTitles();
@@ -184,6 +214,12 @@ private:
 
     Global &g;
     int arrowRow = 0;  // row at which the reorder arrows were last placed
+    std::map<int, RowKey> m_ticks; // ticked rows by list index
+    // txtRunHrs, txtComment, btnMenu(18): shown, but hidden while their job is scrolled away.
+    std::array<bool, 3> m_boxAway{};
+    dbaccess::Decimal m_listHours; // the whole list's hours, as "Total Hrs" shows them
+    int m_wheelAngle = 0;          // wheel turn not yet a whole step
+    std::vector<engine::MaterialRow> m_purchaseRows; // the purchases view, all of its rows
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot
     std::vector<bool> m_iconFocused; // per slot: the icon holder shows the highlighted picture
     std::unique_ptr<WorkCentreEditor> m_workCentreEditor;

@@ -122,11 +122,7 @@ void FrmMain::afterPlanning(const engine::AutoScheduleResult &planned)
 
 void FrmMain::removeOrMoveTickedJobs(QPointF at)
 {
-    int firstTicked = -1;
-    for (int r = 0; r < layout::rowCount && firstTicked < 0; ++r)
-        if (!imgRowCheck[r]->isHidden())
-            firstTicked = r;
-    if (firstTicked < 0)
+    if (m_ticks.empty())
         return;
     if (at.x() < btnMenu[4]->width() * Control::fineUnitsPerPixel / 2.0) {
         pnlMenu[5]->show();
@@ -134,9 +130,9 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     }
     if (!Messages::current().confirm(this, QStringLiteral("Confirm remove this task?")))
         return;
-    if (rowCarriesJob(firstTicked))
-        g.database->rsEdit.open(data::jobs::setStatus(lblRowHrs[firstTicked]->tag.toLongLong(),
-                                                      data::jobs::Removed));
+    // The job of the first ticked row of the list, shown or scrolled away.
+    if (const std::int64_t job = m_ticks.begin()->second.jobId; job > 0)
+        g.database->rsEdit.open(data::jobs::setStatus(job, data::jobs::Removed));
     clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();
@@ -224,6 +220,7 @@ void FrmMain::saveRunHoursAndComment()
     txtRunHrsTag = txtRunHrs->text();
     txtCommentTag = txtComment->text();
     btnMenu[18]->hide();
+    m_boxAway = {};
     int row = -1;
     for (int r = 0; r < layout::rowCount && row < 0; ++r)
         if (lblRowHrs[r]->tag.toLongLong() == editedJobId)
@@ -235,16 +232,21 @@ void FrmMain::saveRunHoursAndComment()
         RefreshJobList(true);
         return;
     }
+    // The total is the whole list's: the row's hours as shown before leave it, as
+    // shown now join it.
+    const auto shownHours = [&] {
+        return dbaccess::Decimal::fromDouble(
+            dbaccess::leadingNumber(lblRowHrs[row]->caption().toStdString()).value);
+    };
+    m_listHours -= shownHours();
     if (hours)
         lblRowHrs[row]->setCaption(txtRunHrs->text().trimmed().isEmpty()
                                        ? QString()
                                        : QString::fromStdString(hours->toString()));
+    m_listHours += shownHours();
     lblRowNote[row]->setCaption(txtComment->text());
-    dbaccess::Decimal total;
-    for (Control *hoursLabel : lblRowHrs)
-        total += dbaccess::Decimal::fromDouble(
-            dbaccess::leadingNumber(hoursLabel->caption().toStdString()).value);
-    lblRowTotal->setCaption(QStringLiteral("Total Hrs: ") + QString::fromStdString(total.toString()));
+    lblRowTotal->setCaption(QStringLiteral("Total Hrs: ") +
+                            QString::fromStdString(m_listHours.toString()));
     txtRunHrs->hide();
     txtComment->hide();
 }

@@ -21,8 +21,13 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 void FrmMain::clearRows()
 {
+    clearRowCells();
+    clearTicks();
+}
+
+void FrmMain::clearRowCells()
+{
     for (int i = 0; i < layout::rowCount; ++i) {
-        imgRowCheck[i]->hide();
         for (Control *cell : {lblRowSO[i], lblRowDue[i], lblRowQty[i], lblRowHrs[i], lblRowSeq[i],
                               lblRowDesc[i], lblRowCust[i], lblRowNote[i]})
             cell->clear();
@@ -33,11 +38,27 @@ void FrmMain::clearRows()
     }
 }
 
-void FrmMain::RefreshJobList(bool resetWcLabels)
+engine::JobListRequest FrmMain::listRequest() const
+{
+    engine::JobListRequest request;
+    request.erp = g.erp;
+    request.selectedWc = g.selectedWc;
+    request.selectedDay = g.selectedDay;
+    request.calendarMode = g.calendarMode;
+    request.productionList = productionListMode();
+    request.currentDate = g.currentDate;
+    request.capacity = g.capacityOf(g.selectedWc);
+    request.monthNames = &localMonthNames();
+    request.firstRow = g.listScroll.firstRow;
+    return request;
+}
+
+void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
 {
     for (QWidget *w : std::initializer_list<QWidget *>{pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5],
                                                        imgAlert[2], txtRunHrs, btnMenu[18]})
         w->hide();
+    m_boxAway[0] = m_boxAway[2] = false; // the hours box and the save button are closed
     lblTitle[1]->clear();
     clearRows();
     if (resetWcLabels) {
@@ -60,27 +81,17 @@ void FrmMain::RefreshJobList(bool resetWcLabels)
 
     setUpViewTitles();
 
-    engine::JobListRequest request;
-    request.erp = g.erp;
-    request.selectedWc = g.selectedWc;
-    request.selectedDay = g.selectedDay;
-    request.calendarMode = g.calendarMode;
-    request.productionList = productionListMode();
-    request.currentDate = g.currentDate;
-    request.capacity = g.capacityOf(g.selectedWc);
-    request.monthNames = &localMonthNames();
+    // Another list than the one shown starts at its first row.
+    if (g.listScroll.list != g.selectedWc)
+        g.listScroll = {g.selectedWc, 0, 0};
+    engine::JobListRequest request = listRequest();
+    request.showJob = showJob;
     const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
-    if (g.selectedWc == engine::views::dispatch) {
-        lblTitle[5]->setCaption(QStringLiteral("pending"));
-    } else if (productionListMode()) {
-        lblTitle[5]->setCaption(QStringLiteral("production list"));
-    } else {
-        lblTitle[5]->setCaption(lblTitle[4]->caption());
-    }
-    for (int i = 1; i < layout::rowCount; ++i)
-        imgStatus[i]->hide();
+    lblTitle[5]->setCaption(productionListMode() && g.selectedWc != engine::views::dispatch
+                                ? QStringLiteral("production list")
+                                : lblTitle[4]->caption());
     showJobListResult(result, resetWcLabels);
     routeTypes->followRebuiltRows();
 }
@@ -104,8 +115,9 @@ void FrmMain::setUpViewTitles()
     }
     btnMenu[0]->setPicture(pictures.menuLogo(0), 0);
     if (g.selectedWc == engine::views::dispatch) {
+        // The lines whose jobs are all completed: what is left is to dispatch them.
         lblTitle[0]->setCaption(QStringLiteral("dispatch"));
-        lblTitle[4]->setCaption(QStringLiteral("pending"));
+        lblTitle[4]->setCaption(QStringLiteral("ready to dispatch"));
         return;
     }
     for (Control *block : imgDayBlock)
@@ -129,7 +141,23 @@ void FrmMain::setUpViewTitles()
 
 void FrmMain::showJobListResult(const engine::JobListResult &result, bool)
 {
+    showListRows(result);
+    if (result.strip)
+        showStrip(result);
+    showScrollBar();
+    followEditedJob();
+}
+
+// Copies the rows of the list onto the row controls, which clearRowCells emptied, and
+// the total of the whole list.
+void FrmMain::showListRows(const engine::JobListResult &result)
+{
     const auto &pictures = PictureStore::instance();
+    g.listScroll.firstRow = result.firstRow;
+    g.listScroll.rowCount = result.listRows;
+    m_listHours = result.listHours;
+    for (int i = 1; i < layout::rowCount; ++i)
+        imgStatus[i]->hide();
     for (std::size_t r = 0; r < result.rows.size(); ++r) {
         const auto &row = result.rows[r];
         lblRowSO[r]->setCaption(text(row.order));
@@ -151,8 +179,6 @@ void FrmMain::showJobListResult(const engine::JobListResult &result, bool)
         }
     }
     lblRowTotal->setCaption(text(result.total));
-    if (result.strip)
-        showStrip(result);
 }
 
 void FrmMain::showStrip(const engine::JobListResult &result)
@@ -188,7 +214,7 @@ void FrmMain::windowPress(QPointF at)
         }
         if (clicked < 0 || lblRowSO[clicked]->caption().isEmpty())
             return;
-        imgRowCheck[clicked]->show();
+        tickRow(clicked, true);
         // Boxes that are showing keep what is typed in them and the job they were
         // opened for; only hidden ones move to the ticked row.
         if (txtRunHrs->isHidden() && txtComment->isHidden())
@@ -208,24 +234,16 @@ void FrmMain::LoadSearchList()
 
 void FrmMain::showAfterReconnect()
 {
-    const bool hoursShown = !txtRunHrs->isHidden();
-    const bool commentShown = !txtComment->isHidden();
-    const bool saveShown = !btnMenu[18]->isHidden();
+    const std::array<bool, 3> shown{!txtRunHrs->isHidden() || m_boxAway[0],
+                                    !txtComment->isHidden() || m_boxAway[1],
+                                    !btnMenu[18]->isHidden() || m_boxAway[2]};
     RefreshJobList(true);
     RedrawFloorPlan();
     LoadSearchList();
-    // The boxes keep what was typed in them: they stand again beside their job.
-    for (int r = 0; r < layout::rowCount && editedJobId > 0; ++r) {
-        if (lblRowHrs[r]->tag.toLongLong() != editedJobId)
-            continue;
-        const int boxTop = lblRowHrs[r]->y() - 4;
-        txtRunHrs->move(txtRunHrs->x(), boxTop);
-        txtComment->move(txtComment->x(), boxTop);
-        btnMenu[18]->move(btnMenu[18]->x(), boxTop);
-        txtRunHrs->setVisible(hoursShown);
-        txtComment->setVisible(commentShown);
-        btnMenu[18]->setVisible(saveShown);
-        g.selectedRow = r;
-        break;
-    }
+    // The boxes keep what was typed in them: they stand again beside their job, or come
+    // back when it is scrolled into view.
+    for (QWidget *box : std::initializer_list<QWidget *>{txtRunHrs, txtComment, btnMenu[18]})
+        box->hide();
+    m_boxAway = shown;
+    followEditedJob();
 }

@@ -34,19 +34,16 @@ void FrmMain::ListMaterialRequirements()
     for (QWidget *w : std::initializer_list<QWidget *>{btnMenu[4], imgJobPanel, imgAlert[2],
                                                        txtRunHrs, btnMenu[18], pnlMenu[0]})
         w->hide();
+    m_boxAway[0] = m_boxAway[2] = false;
     lblTitle[1]->clear();
     clearRows();
 
     const WaitCursor wait;
-    const auto rows = engine::ListMaterialRequirements(
+    // Every row is worked out once per showing; scrolling shows them 27 at a time.
+    m_purchaseRows = engine::ListMaterialRequirements(
         *g.database, g.erp, QLocale().name().toStdString(), localMonthNames());
-    for (std::size_t n = 0; n < rows.size() && n < std::size_t(layout::rowCount); ++n) {
-        lblRowSO[n]->setCaption(QString::fromStdString(rows[n].referenceCode));
-        lblRowSO[n]->setForeground(Qt::black);
-        lblRowHrs[n]->setCaption(QString::fromStdString(rows[n].quantity));
-        lblRowDesc[n]->setCaption(QString::fromStdString(rows[n].neededByText));
-        lblRowCust[n]->setCaption(QString::fromStdString(rows[n].pendingPurchase));
-        lblRowSeq[n]->setCaption(QString::fromStdString(rows[n].unit));
-        lblRowNote[n]->setCaption(rows[n].archived ? QStringLiteral("archived") : QString());
-    }
+    g.listScroll = {ListScroll::purchasesList, 0, int(m_purchaseRows.size())};
+    showPurchaseRows();
+    showScrollBar();
+    followEditedJob();
 }

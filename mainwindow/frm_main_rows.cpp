@@ -2,6 +2,7 @@
 // ticks, the status cycle, the reorder arrows, moving ticked jobs and the edit boxes.
 #include "mainwindow/frm_main.h"
 
+#include "data/erp_queries.h"
 #include "data/job_edits.h"
 #include "data/jobs.h"
 #include "dbaccess/startup.h"
@@ -14,6 +15,8 @@
 #include "pictures/picture_store.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,9 +52,10 @@ void FrmMain::connectRowEvents()
             guarded([&] { openCommentBox(r); }, QStringLiteral("opening the comment"));
         };
         imgRowCheck[r]->onPress = [this, r](Qt::MouseButton, QPointF) {
-            imgRowCheck[r]->hide();
+            tickRow(r, false);
             txtRunHrs->hide();
             btnMenu[18]->hide();
+            m_boxAway[0] = m_boxAway[2] = false;
         };
         imgStatus[r]->onPress = [this, r](Qt::MouseButton, QPointF) {
             guarded([&] { nextStatus(r); }, QStringLiteral("changing the job's status"));
@@ -104,8 +108,8 @@ void FrmMain::SelectJobRow(int row)
         g.routePathSteps.fill(0);
         resetRoutePictures();
     }
-    for (int j = 0; j < layout::rowCount; ++j)
-        imgRowCheck[j]->setVisible(j == row);
+    clearTicks();
+    tickRow(row, true);
     txtRunHrs->hide();
     txtComment->hide();
     loadEditBoxes(row);
@@ -139,10 +143,14 @@ void FrmMain::loadEditBoxes(int row)
     txtRunHrs->setText(lblRowHrs[row]->caption());
     txtRunHrsTag = txtRunHrs->text();
     txtComment->move(txtComment->x(), boxTop);
-    txtComment->setText(lblRowNote[row]->caption());
+    // The box holds the whole stored comment; only what is typed stops at the limit.
+    const QString comment = lblRowNote[row]->caption();
+    txtComment->setMaxLength(std::max(layout::commentTyped, int(comment.size())));
+    txtComment->setText(comment);
     txtCommentTag = txtComment->text();
     btnMenu[18]->move(btnMenu[18]->x(), boxTop);
     editedJobId = lblRowHrs[row]->tag.toLongLong();
+    m_boxAway = {};
 }
 
 bool FrmMain::rowCarriesJob(int row) const { return lblRowHrs[row]->tag.toLongLong() > 0; }
@@ -207,25 +215,17 @@ void FrmMain::placeReorderArrows(int row)
 void FrmMain::reorder(bool down)
 {
     const int a = arrowRow;
-    const int d = down ? 1 : -1;
-    if (down ? (a >= layout::rowCount - 1 || !rowCarriesJob(a + 1)) : a < 1) {
+    const int place = g.listScroll.firstRow + a; // in the whole queue
+    // The first job cannot go up nor the last one down: the list is only shown afresh.
+    if (!rowCarriesJob(a) || (down ? place >= g.listScroll.rowCount - 1 : place < 1)) {
         RefreshJobList(true);
         return;
     }
-    // Every shown job gets its displayed number, the two swap theirs, all in one
+    // The whole queue is numbered as it stands and the two swap places, all in one
     // statement: a failure leaves the queue exactly as it was.
-    std::vector<data::jobs::QueuePosition> positions;
-    for (int j = 0; j < layout::rowCount; ++j) {
-        if (j == a || j == a + d)
-            continue;
-        if (number(lblRowSeq[j]->caption()) <= 0)
-            break;
-        positions.push_back({lblRowHrs[j]->tag.toLongLong(), number(lblRowSeq[j]->caption())});
-    }
-    positions.push_back({lblRowHrs[a]->tag.toLongLong(), number(lblRowSeq[a + d]->caption())});
-    positions.push_back({lblRowHrs[a + d]->tag.toLongLong(), number(lblRowSeq[a]->caption())});
-    g.database->rsEdit.open(data::jobs::setSequences(positions));
-    RefreshJobList(true);
+    const std::int64_t job = lblRowHrs[a]->tag.toLongLong();
+    g.database->rsEdit.open(data::erp::moveInQueue(g.erp, g.selectedWc, job, down));
+    RefreshJobList(true, job); // the moved job stays in view, also past the shown rows
 }
 
 void FrmMain::highlightMoveEntry(int entry)
@@ -244,11 +244,12 @@ void FrmMain::moveTickedJobs(int entry)
         return;
     const int target = entry + 1;
     moveHover = target;
+    // Every ticked job, also those scrolled out of view, in list order.
     std::int64_t lastMoved = 0;
-    for (int j = 0; j < layout::rowCount; ++j) {
-        if (imgRowCheck[j]->isHidden() || !rowCarriesJob(j))
+    for (const auto &[place, ticked] : m_ticks) {
+        if (ticked.jobId <= 0)
             continue;
-        lastMoved = lblRowHrs[j]->tag.toLongLong();
+        lastMoved = ticked.jobId;
         g.database->rsEdit.open(data::jobs::setWorkCentre(lastMoved, target));
     }
     for (int &step : g.routePathSteps) {
@@ -258,13 +259,13 @@ void FrmMain::moveTickedJobs(int entry)
         }
     }
     g.selectedWc = target;
-    RefreshJobList(true);
+    RefreshJobList(true, lastMoved);
     RedrawFloorPlan();
     if (lastMoved == 0)
         return;
     for (int j = 0; j < layout::rowCount; ++j) {
         if (lblRowHrs[j]->tag.toLongLong() == lastMoved) {
-            imgRowCheck[j]->show();
+            tickRow(j, true);
             break;
         }
     }

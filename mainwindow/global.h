@@ -16,6 +16,17 @@ namespace dbaccess {
 struct Database;
 }
 
+// Where the job list is scrolled to: the list shown (a view code of selectedWc, or
+// purchasesList), the list index of its first shown row and how many rows the list
+// has. A list shown afresh starts at its first row.
+struct ListScroll
+{
+    static constexpr int purchasesList = -1; // the purchases view, which leaves selectedWc 0
+    int list = purchasesList - 1;            // none yet
+    int firstRow = 0;
+    int rowCount = 0;
+};
+
 // The shared state of the main program: the selections every handler reads and writes,
 // and the tables the window's load fills from the database.
 struct Global
@@ -39,6 +50,7 @@ struct Global
     int calendarMode = engine::Daily;
     engine::CalendarDays calendarDays{};
     std::array<int, 10> routePathSteps{}; // slots of the route drawn on the plan; 0 = empty
+    ListScroll listScroll;
 
     // Per work-centre slot s at index s − 1, as loaded.
     std::vector<data::WorkCentre> wcTable;

@@ -38,12 +38,18 @@ inline constexpr QRect rowPosition{1390, 143, 33, rowHeight};
 inline constexpr QRect rowDescription{1445, 142, 201, rowHeight};
 inline constexpr QRect rowStatus{1600, 137, 40, 24};
 inline constexpr QRect rowCustomer{1644, 143, 129, rowHeight};
-inline constexpr QRect rowNote{1771, 143, 140, rowHeight};
+inline constexpr QRect rowNote{1771, 143, 128, rowHeight};
 inline constexpr QRect rowTotal{1150, 984, 217, rowHeight};
+// Where the wheel scrolls the list: its rows, from the tick column to the window's edge.
+inline constexpr QRect jobList{1080, 137, 834, rowCount * rowStep};
+// The list's position in the whole list, at its right edge beside the notes.
+inline constexpr QRect listScrollBar{1903, 141, 8, (rowCount - 1) * rowStep + rowHeight + 4};
 
 // Edit boxes and their save button, moved to the row being edited.
 inline constexpr QRect runHoursBox{1339, 103, 42, 23};
-inline constexpr QRect commentBox{1771, 103, 138, 23};
+inline constexpr QRect commentBox{1771, 103, 130, 23};
+// Typing in the comment box stops at this length; a longer stored comment is loaded whole.
+inline constexpr int commentTyped = 100;
 inline constexpr QRect reorderArrows{1425, 143, 14, 16}; // imgAlert(2)
 
 // Titles.

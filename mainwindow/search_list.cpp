@@ -117,11 +117,13 @@ void SearchList::jump(int entry)
     // A line whose jobs were all removed since the entries were read jumps to slot 0
     // of the view as it is.
     std::optional<int> slot = 0;
+    std::int64_t job = 0; // the line's row in the queue, which the list scrolls to
     if (const auto target = data::readJumpTarget(g.database->rsMain, lineId)) {
         g.selectedWc = target->slot;
         slot = engine::slotContaining(g.calendarDays, target->start);
+        job = target->queueJob;
     }
-    m_window.RefreshJobList(true);
+    m_window.RefreshJobList(true, job);
     m_window.RedrawFloorPlan();
     g.dayLocked = false;
     if (slot) {

@@ -1,6 +1,8 @@
 // The job list's reads against the database of every Odoo release: which lines the
-// pending and dispatch views show, now that the database leaves out the others and stops
-// at 27, and the strip's hours per slot as the database sums them.
+// pending and dispatch views show, now that the database leaves out the others; every
+// list read 27 rows at a time with the counts of the whole list; moving a job in its
+// queue; and the strip's hours per slot as the database sums them.
+#include "data/erp_queries.h"
 #include "data/jobs.h"
 #include "data/list_rows.h"
 #include "data/own_tables.h"
@@ -48,12 +50,41 @@ public:
             job(id, 1, status, today, "1");
         return id;
     }
-    void job(int lineId, int slot, int status, Date start, const std::string &hours)
+    int job(int lineId, int slot, int status, Date start, const std::string &hours,
+            int sequence = 0)
     {
-        m_fresh.exec("insert into brontalo_schedule(workcenterid,sequence,status,solineid,"
-                     "startdate,runhours) values (" +
-                     std::to_string(slot) + ",0," + std::to_string(status) + "," +
-                     std::to_string(lineId) + ",'" + start.isoText() + "'," + hours + ")");
+        return std::stoi(m_fresh.scalar(
+            "insert into brontalo_schedule(workcenterid,sequence,status,solineid,startdate,"
+            "runhours) values (" +
+            std::to_string(slot) + "," + std::to_string(sequence) + "," +
+            std::to_string(status) + "," + std::to_string(lineId) + ",'" + start.isoText() +
+            "'," + hours + ") returning id"));
+    }
+    engine::JobListResult page(const data::Erp &erp, int view, int firstRow,
+                               std::int64_t showJob = 0)
+    {
+        engine::JobListRequest request;
+        request.erp = erp;
+        request.selectedWc = view;
+        request.currentDate = today;
+        request.firstRow = firstRow;
+        request.showJob = showJob;
+        auto result = engine::ReadJobListPage(m_fresh.db(), request);
+        EXPECT_FALSE(m_fresh.db().rsMain.isOpen());
+        return result;
+    }
+    // The live jobs of a work-centre slot in queue order.
+    std::vector<std::int64_t> queue(int slot)
+    {
+        std::vector<std::int64_t> ids;
+        auto &rs = m_fresh.db().rsMain;
+        rs.open("select id from brontalo_schedule where status>0 and workcenterid=" +
+                std::to_string(slot) + " order by sequence,id");
+        if (rs.recordCount() > 0)
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+                ids.push_back(rs.field(0).toInt());
+        rs.close();
+        return ids;
     }
     // The rows of a view as "line id:quantity".
     std::vector<std::string> shown(int view, const data::Erp &erp)
@@ -82,6 +113,20 @@ protected:
     ViewShop shop{fresh};
     data::Erp invoiced() const { return testsupport::releaseErp(odooRelease()); }
     std::vector<std::string> shown(int view) { return shop.shown(view, invoiced()); }
+    engine::JobListResult page(int view, int firstRow, std::int64_t showJob = 0)
+    {
+        return shop.page(invoiced(), view, firstRow, showJob);
+    }
+    int line(const std::vector<int> &jobStatuses, bool open = true, int companyId = 1)
+    {
+        return shop.line(jobStatuses, open, companyId);
+    }
+    int job(int lineId, int slot, int status, Date start, const std::string &hours,
+            int sequence = 0)
+    {
+        return shop.job(lineId, slot, status, start, hours, sequence);
+    }
+    const Date today = shop.today;
     static std::string of(int line, const char *quantity = "5")
     {
         return std::to_string(line) + ":" + quantity;
@@ -169,6 +214,135 @@ TEST_P(JobListReads, OpenByDeliveryTheListsShowWhatIsLeftToDeliver)
                          testsupport::releaseErp(odooRelease(), 1, data::OpenLines::Delivery)),
               (std::vector<std::string>{of(undelivered, "10"), of(invoicedInAdvance, "6"),
                                         of(partly, "6")}));
+}
+
+// Each list read from a row on gives the 27 rows of the whole list from there (those
+// of the last 27 past its end), how many rows the whole list has and, for a queue, the
+// hours of all of them as the rows show them: each rounded to a tenth, halves to even.
+TEST_P(JobListReads, PagesAreSlicesOfTheWholeListWithItsCounts)
+{
+    std::vector<std::int64_t> pending, dispatch, queueJobs;
+    Decimal queueHours;
+    const char *hours[] = {"0.25", "0.35", "1.05", "2.15", "1.04", "3"};
+    for (int i = 0; i < 40; ++i) {
+        pending.push_back(line({}));
+        if (i < 30)
+            dispatch.push_back(line({4, 4}));
+        const int id = line({});
+        const char *h = hours[i % 6];
+        queueJobs.push_back(job(id, 3, 1 + i % 3, today, h, 40 - i)); // queued backwards
+        queueHours += Decimal::parse(h)->rounded(1);
+        job(id, 3, 0, today, "9"); // removed: not in the queue
+    }
+    job(line({}, true, 2), 3, 1, today, "7"); // another company's
+    std::reverse(queueJobs.begin(), queueJobs.end());
+    EXPECT_EQ(queueHours, *Decimal::parse("50.6")) << "0.2, 0.4, 1, 2.2, 1 and 3 in turn";
+
+    struct Case
+    {
+        int view;
+        std::vector<std::int64_t> keys; // line ids, or job ids of a queue
+        std::size_t listRows;
+    };
+    const Case cases[] = {{engine::views::pending, pending, 40},
+                          {engine::views::dispatch, dispatch, 30},
+                          {3, queueJobs, 40}};
+    for (const Case &c : cases) {
+        for (int asked : {0, 5, 13, 27, 200}) {
+            SCOPED_TRACE("view " + std::to_string(c.view) + " from row " + std::to_string(asked));
+            const auto shown = page(c.view, asked);
+            const int first = std::min(asked, int(c.listRows) - 27);
+            EXPECT_EQ(shown.firstRow, first);
+            EXPECT_EQ(shown.listRows, int(c.listRows));
+            ASSERT_EQ(shown.rows.size(), 27u);
+            for (std::size_t r = 0; r < 27; ++r) {
+                const auto &row = shown.rows[r];
+                if (c.view == 3) {
+                    EXPECT_EQ(row.jobId, c.keys[std::size_t(first) + r]);
+                    EXPECT_EQ(row.position, std::to_string(first + int(r) + 1));
+                } else {
+                    EXPECT_EQ(row.lineId, c.keys[std::size_t(first) + r]);
+                }
+            }
+            EXPECT_EQ(shown.total, c.view == 3 ? "Total Hrs: 50.6" : "");
+        }
+    }
+    const auto empty = page(5, 10);
+    EXPECT_TRUE(empty.rows.empty());
+    EXPECT_EQ(empty.listRows, 0);
+    EXPECT_EQ(empty.firstRow, 0);
+    EXPECT_EQ(empty.total, "");
+}
+
+// A queue read to show a job starts where asked when the job is on that page, else as
+// near as brings it onto the page: at its top when it lies before, at its bottom after.
+TEST_P(JobListReads, AQueuePageMovesAsLittleAsShowsTheJob)
+{
+    std::vector<std::int64_t> jobs;
+    for (int i = 0; i < 40; ++i)
+        jobs.push_back(job(line({}), 2, 1, today, "1"));
+    const std::int64_t removed = job(line({}), 2, 0, today, "1");
+    struct Case
+    {
+        int asked;
+        std::int64_t show;
+        int first;
+    };
+    const Case cases[] = {
+        {0, jobs[26], 0},  {0, jobs[27], 1},   {0, jobs[34], 8},   {0, jobs[39], 13},
+        {10, jobs[10], 10}, {10, jobs[36], 10}, {10, jobs[37], 11}, {10, jobs[4], 4},
+        {12, removed, 12},  {30, jobs[0], 0},   {30, 0, 13},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE("from " + std::to_string(c.asked) + " showing job " + std::to_string(c.show));
+        const auto shown = page(2, c.asked, c.show);
+        EXPECT_EQ(shown.firstRow, c.first);
+        EXPECT_EQ(shown.rows.front().jobId, jobs[std::size_t(c.first)]);
+    }
+}
+
+// A move renumbers every live job of the work centre in queue order and swaps the job
+// with its neighbour in the company's queue; nothing else changes its place.
+TEST_P(JobListReads, AMoveInTheQueueSwapsTheJobWithItsNeighbourOnly)
+{
+    // Queue order at slot 1: a b x c d (x another company's), mixed sequences and ties.
+    const std::int64_t a = job(line({}), 1, 1, today, "1", 0);
+    const std::int64_t x = job(line({}, true, 2), 1, 1, today, "1", 3);
+    const std::int64_t b = job(line({}), 1, 2, today, "1", 0);
+    const std::int64_t c = job(line({}), 1, 4, today, "1", 5);
+    const std::int64_t d = job(line({}), 1, 1, today, "1", 5);
+    const std::int64_t gone = job(line({}), 1, 0, today, "1", 1);
+    const std::int64_t elsewhere = job(line({}), 2, 1, today, "1", 7);
+    ASSERT_EQ(shop.queue(1), (std::vector<std::int64_t>{a, b, x, c, d}));
+
+    struct Case
+    {
+        std::int64_t job;
+        bool down;
+        std::vector<std::int64_t> after;
+    };
+    const Case cases[] = {
+        {b, true, {a, c, x, b, d}},  // past the other company's job, which keeps its place
+        {a, true, {c, a, x, b, d}},
+        {b, false, {c, b, x, a, d}}, // up past it again
+        {c, false, {c, b, x, a, d}}, // the first cannot go up
+        {d, true, {c, b, x, a, d}},  // nor the last down
+        {gone, true, {c, b, x, a, d}}, // a removed job has no place
+    };
+    for (const Case &m : cases) {
+        SCOPED_TRACE("job " + std::to_string(m.job) + (m.down ? " down" : " up"));
+        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, m.job, m.down));
+        EXPECT_EQ(shop.queue(1), m.after);
+    }
+    EXPECT_EQ(scalar("select string_agg(sequence::text, ',' order by sequence) from "
+                     "brontalo_schedule where status>0 and workcenterid=1"),
+              "1,2,3,4,5");
+    EXPECT_EQ(scalar("select sequence||'|'||status from brontalo_schedule where id=" +
+                     std::to_string(gone)),
+              "1|0");
+    EXPECT_EQ(scalar("select sequence from brontalo_schedule where id=" +
+                     std::to_string(elsewhere)),
+              "7");
 }
 
 INSTANTIATE_TEST_SUITE_P(, JobListReads, ::testing::ValuesIn(testsupport::odooReleases),

@@ -457,7 +457,8 @@ private slots:
         QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
         QCOMPARE(w().lblRowSO[1]->caption(), QString());
         QVERIFY(!w().pnlDispatchCover->isHidden());
-        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("pending"));
+        // The list is titled as the dispatch list, not as the pending lines.
+        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("ready to dispatch"));
     }
 
     void workCentreQueueShowsTheFirst27InQueueOrder()
@@ -472,7 +473,7 @@ private slots:
         QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[2]);
         QCOMPARE(w().lblRowSO[26]->tag.toInt(), lines[28]);
         QCOMPARE(w().lblRowSeq[26]->caption(), QStringLiteral("27"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 27"));
+        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 30")); // the whole queue
         QCOMPARE(w().lblRowHrs[0]->tag.toInt(), jobs[2]);
         QCOMPARE(w().lblRowHrs[26]->tag.toInt(), jobs[28]);
     }

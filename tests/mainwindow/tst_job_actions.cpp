@@ -279,6 +279,37 @@ private slots:
         QVERIFY(f->messages.problems.isEmpty());
     }
 
+    // A stored comment longer than the box lets one type is loaded whole, so that a save
+    // of something else keeps it; what is typed stops at 100 characters.
+    void aLongStoredCommentSurvivesALoadAndAnUnrelatedSave()
+    {
+        const auto lines = f->openLines(2);
+        f->ownTablesNow();
+        const QString stored = QStringLiteral("Frame 1200 × 900, RAL 7016; ").repeated(5);
+        QCOMPARE(stored.size(), 140);
+        const int job = f->addJob(lines[0], 5, "2");
+        f->fresh.exec("update brontalo_schedule set comment=" +
+                      testsupport::ErpFixture::text(stored.toStdString()) +
+                      " where id=" + std::to_string(job));
+        f->addJob(lines[1], 5, "1");
+        f->start();
+        view(5);
+        testsupport::press(w().lblRowNote[0], QPointF(5, 5));
+        QCOMPARE(w().txtComment->text(), stored);
+        QVERIFY(w().btnMenu[18]->isHidden()); // nothing differs from what is stored
+        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
+        w().txtRunHrs->setText(QStringLiteral("3"));
+        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        QCOMPARE(sql("select runhours||'|'||comment from brontalo_schedule where id=" +
+                     std::to_string(job)),
+                 "3.000|" + stored.toStdString());
+        QCOMPARE(w().lblRowNote[0]->caption(), stored);
+
+        testsupport::press(w().lblRowNote[1], QPointF(5, 5)); // a job without a comment
+        QTest::keyClicks(w().txtComment, QString(120, QLatin1Char('x')));
+        QCOMPARE(w().txtComment->text().size(), 100);
+    }
+
     void runHoursFollowTheLeadingNumberRule_data()
     {
         QTest::addColumn<QString>("typed");

@@ -238,8 +238,12 @@ private slots:
             << true << QList<QPoint>{{2, 3}} << 0 << 2 << 1 << 0;
         QTest::newRow("the line's row is the 26th of the queue")
             << false << QList<QPoint>{{2, 1}} << 25 << 2 << 1 << 25;
-        QTest::newRow("beyond the 27 rows shown the day is chosen, no row")
-            << false << QList<QPoint>{{2, 1}} << 27 << 2 << 1 << -1;
+        // Further down the queue, the list scrolls as far as brings the line's row into
+        // view: it is the last row shown.
+        QTest::newRow("the 28th job of the queue is scrolled into view")
+            << false << QList<QPoint>{{2, 1}} << 27 << 2 << 1 << 26;
+        QTest::newRow("the 35th job of the queue is scrolled into view")
+            << false << QList<QPoint>{{2, 1}} << 34 << 2 << 1 << 26;
     }
     void theJumpLandsOnTheLinesFirstWorkCentreAndStartSlot()
     {
@@ -271,6 +275,9 @@ private slots:
         if (row >= 0) {
             QCOMPARE(g().selectedRow, row);
             QCOMPARE(g().routePathSteps[0], viewed);
+            QCOMPARE(w().lblRowSO[row]->tag.toInt(), line);
+            if (!weekly) // the weekly strip shows no places
+                QCOMPARE(w().lblRowSeq[row]->caption(), QString::number(ahead + 1));
         }
         QCOMPARE(g().selectedLineId, std::int64_t(line));
         // A chosen slot stays while the pointer crosses the strip; without one the strip

@@ -5,8 +5,12 @@
 #include "mainwindow/startup_sequence.h"
 #include "tests/support/erp_stock_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 namespace testsupport {
 
@@ -170,6 +174,18 @@ void release(QWidget *target, QPointF at, Qt::MouseButton button)
 void move(QWidget *target, QPointF at, Qt::MouseButtons buttons)
 {
     send(target, QEvent::MouseMove, at, Qt::NoButton, buttons);
+}
+
+void wheel(QWidget *target, QPointF at, int notches)
+{
+    QWidget *window = target->window();
+    const QPointF place = target->mapTo(window, at);
+    QWheelEvent event(place, window->mapToGlobal(place), QPoint(), QPoint(0, -120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // As from the window system: the window finds the control under the pointer, and an
+    // event a control leaves goes on to its parent (only events from the window system do).
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(window->windowHandle(), &event);
 }
 
 } // namespace testsupport

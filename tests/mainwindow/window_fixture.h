@@ -110,5 +110,10 @@ std::vector<int> highlightedSlots(const FrmMain &window);
 void press(QWidget *target, QPointF at, Qt::MouseButton button = Qt::LeftButton);
 void release(QWidget *target, QPointF at, Qt::MouseButton button = Qt::LeftButton);
 void move(QWidget *target, QPointF at, Qt::MouseButtons buttons = Qt::NoButton);
+// Turns the mouse wheel by `notches` (more than 0: towards the user, down a list) with
+// the pointer at a control's own pixels. The window system's path is taken: the
+// event goes to whatever stands in front at that place of the window, and on to its
+// parents until one takes it.
+void wheel(QWidget *target, QPointF at, int notches);
 
 } // namespace testsupport
