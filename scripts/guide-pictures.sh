@@ -33,8 +33,8 @@ steps=(
     purchases
     order-detail
     load-forecast
-    level-the-load      # TODO: skipped with a message until the capacity panel has its
-                        # "level the load" control; its picture is still to be written
+    level-the-load      # skipped, with a message, by a build whose capacity panel has
+                        # no "level the load" button
     work-centre-editor
     route-path-editor
     setup
@@ -97,7 +97,8 @@ QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1920x1080x24" \
     "$bin/brontalo_guide_pictures" "$work/settings" "$work/pictures" "${steps[@]}"
 
 # Kept small enough for the repository: a palette of 256 colours, without dithering,
-# which the flat artwork and text take without visible loss.
+# which the flat artwork and text take without visible loss; without the dates of the
+# run, so that a picture that shows the same is the same file.
 mkdir -p "$out/guide"
 for made in "$work/pictures"/*.png; do
     name="$(basename "$made")"
@@ -106,6 +107,6 @@ for made in "$work/pictures"/*.png; do
     else
         target="$out/guide/$name"
     fi
-    convert "$made" -dither None -colors 256 "PNG8:$target"
+    convert "$made" -strip -dither None -colors 256 "PNG8:$target"
 done
 echo "Pictures written to $out/floor-plan.png and $out/guide/"

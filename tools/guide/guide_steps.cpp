@@ -66,11 +66,16 @@ void GuideRun::closeMainWindow()
     m_said.said.clear();
 }
 
-void GuideRun::save(const MarkedPicture &picture, const QString &name)
+void GuideRun::checkNothingSaid() const
 {
     if (!m_said.said.isEmpty())
         throw StepFailed(QStringLiteral("the window said: ") +
                          m_said.said.join(QStringLiteral(" / ")));
+}
+
+void GuideRun::save(const MarkedPicture &picture, const QString &name)
+{
+    checkNothingSaid();
     picture.save(QDir(m_pictureFolder).filePath(name + QStringLiteral(".png")));
 }
 
@@ -576,6 +581,41 @@ bool orderDetail(GuideRun &run)
 
 // ---- The load forecast and levelling ------------------------------------------------------
 
+// The control of that accessible name, or of that object name, shown or not; nullptr
+// when the window has neither.
+QWidget *byEitherName(const WindowDriver &d, const char *accessibleName, const char *objectName)
+{
+    if (QWidget *found = d.withAccessibleName(QLatin1String(accessibleName)))
+        return found;
+    return d.maybeNamed(QLatin1String(objectName));
+}
+
+QWidget *shownByEitherName(const WindowDriver &d, const char *accessibleName,
+                           const char *objectName)
+{
+    QWidget *found = byEitherName(d, accessibleName, objectName);
+    if (!found || !found->isVisible())
+        throw StepFailed(QStringLiteral("the window shows no \"%1\" (%2)")
+                             .arg(QLatin1String(accessibleName), QLatin1String(objectName)));
+    return found;
+}
+
+// Where marks under the capacity panel's rows stand: a line below the last work centre's
+// row, joined to what they mark.
+int forecastMarkLine(const WindowDriver &d)
+{
+    const int rows = workCentreCount(d);
+    return d.placeOf(cell(d, "lblGanttWc", rows - 1)).bottom() + 30;
+}
+
+// The capacity panel down to its marks: the rows below the work centres stay empty.
+QRect forecastArea(const WindowDriver &d)
+{
+    QRect area = d.placeOf(control(d, "pnlGantt"));
+    area.setBottom(std::min(area.bottom(), forecastMarkLine(d) + 24));
+    return area;
+}
+
 bool loadForecast(GuideRun &run)
 {
     WindowDriver &d = run.startMainWindow();
@@ -588,13 +628,12 @@ bool loadForecast(GuideRun &run)
     const QImage shot = d.grab();
     MarkedPicture picture(d, shot);
     // Above the panel the list stands behind it; the marks on its left stay within it.
-    picture.cropTo(d.placeOf(panel).adjusted(-32, 0, 0, 0), true);
+    picture.cropTo(forecastArea(d).adjusted(-32, 0, 0, 0), true);
 
     // Marks for columns and blocks stand in a line under the last work centre's row, in
-    // columns at least two days apart, joined to what they mark.
-    const int rows = workCentreCount(d);
-    const QRect lastRow = d.placeOf(cell(d, "lblGanttWc", rows - 1));
-    const int markLine = lastRow.bottom() + 30;
+    // columns at least two days apart.
+    const QRect lastRow = d.placeOf(cell(d, "lblGanttWc", workCentreCount(d) - 1));
+    const int markLine = forecastMarkLine(d);
     auto dayOf = [&](const QWidget *block) {
         const int middle = d.placeOf(block).center().x();
         for (int day = 0; day < 23; ++day)
@@ -645,6 +684,9 @@ bool loadForecast(GuideRun &run)
     markBlock(6, Tint::Red);
     markBlock(5, Tint::Amber);
     markBlock(4, Tint::Green);
+    // The button that levels the load, where the program has it (see levelTheLoad).
+    if (QWidget *level = byEitherName(d, "level the load", "btnLevelLoad"); level && level->isVisible())
+        picture.mark(8, level, Side::Right);
     run.save(picture, QStringLiteral("load-forecast"));
     return true;
 }
@@ -652,21 +694,55 @@ bool loadForecast(GuideRun &run)
 bool levelTheLoad(GuideRun &run)
 {
     WindowDriver &d = run.startMainWindow();
+    showQueue(d, shownWorkCentre);
     d.click(cell(d, "btnMenu", 14));
-    QWidget *level = d.withAccessibleName(QStringLiteral("level the load"));
-    if (!level)
-        level = d.maybeNamed(QStringLiteral("level the load"));
+    QWidget *level = byEitherName(d, "level the load", "btnLevelLoad");
     if (!level) {
-        std::printf("  level-the-load: skipped, the capacity panel has no \"level the load\" "
-                    "control yet\n");
+        std::printf("  level-the-load: skipped: the capacity panel has no \"level the load\" "
+                    "button in this build; renew the pictures once it has\n");
         return false;
     }
-    // TODO: the preview of a levelling on the capacity panel, its Apply and its Undo,
-    // marked and explained in docs/guide.md ("Levelling the load"), once the control
-    // exists. Until then this picture is not made.
-    std::printf("  level-the-load: skipped, the picture of the control \"level the load\" is "
-                "still to be written\n");
-    return false;
+    const QImage before = d.grab();
+    d.click(level);
+    QWidget *apply = shownByEitherName(d, "apply", "btnApplyLevelling");
+    QWidget *cancel = shownByEitherName(d, "cancel", "btnCancelLevelling");
+    QWidget *box = control(d, "pnlLevelling");
+    d.moveTo(d.placeOf(control(d, "lblTitle_16")).bottomLeft() + QPoint(0, 6));
+    const QImage preview = d.grab();
+
+    // A day of the panel that was over capacity and is not in the proposal.
+    QWidget *relieved = nullptr;
+    for (int n = 0; QWidget *block = d.maybeNamed(indexed("imgGanttBlock", n)); ++n) {
+        const QRect place = d.placeOf(block);
+        if (block->isVisible() && tintOf(strongestColour(before, place)) == Tint::Red &&
+            tintOf(strongestColour(preview, place)) == Tint::Green)
+            relieved = block;
+    }
+    if (!relieved)
+        throw StepFailed(QStringLiteral("the proposal relieved no day over capacity"));
+
+    MarkedPicture picture(d, preview);
+    picture.cropTo(forecastArea(d).united(d.placeOf(box)).adjusted(-6, -6, 0, 0), true);
+    picture.markPlace(1, textPlace(d, control(d, "lblLevellingTitle")), Side::Right);
+    // The late lines under their heading, or the heading alone saying that none is late.
+    picture.markPlace(2, textPlace(d, control(d, "lblLateHeading")), Side::Right);
+    picture.mark(3, apply, Side::Left);
+    picture.mark(4, cancel, Side::Below);
+    const QRect relievedPlace = d.placeOf(relieved);
+    picture.markFrom(5, relievedPlace, QPoint(relievedPlace.center().x(), forecastMarkLine(d)));
+    run.save(picture, QStringLiteral("level-the-load"));
+
+    // Apply writes the proposal and offers to take it back; undo puts the jobs back, so
+    // that the pictures after this one show the plan as the planning run made it.
+    d.click(apply);
+    if (box->isVisible())
+        throw StepFailed(QStringLiteral("apply left the proposal open"));
+    QWidget *undo = shownByEitherName(d, "undo levelling", "btnUndoLevelling");
+    d.click(undo);
+    if (undo->isVisible())
+        throw StepFailed(QStringLiteral("undo levelling stayed offered after it was pressed"));
+    run.checkNothingSaid();
+    return true;
 }
 
 // ---- Work centres and route types ---------------------------------------------------------

@@ -39,6 +39,8 @@ public:
     // said something in a message box since it was started is not what the guide shows:
     // then nothing is written and the step fails with what it said.
     void save(const MarkedPicture &picture, const QString &name);
+    // Fails the step with what the window said in message boxes, if it said anything.
+    void checkNothingSaid() const;
 
     const std::filesystem::path &settingsFolder() const { return m_settingsFolder; }
 
