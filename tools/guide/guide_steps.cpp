@@ -685,7 +685,8 @@ bool loadForecast(GuideRun &run)
     markBlock(5, Tint::Amber);
     markBlock(4, Tint::Green);
     // The button that levels the load, where the program has it (see levelTheLoad).
-    if (QWidget *level = byEitherName(d, "level the load", "btnLevelLoad"); level && level->isVisible())
+    QWidget *level = byEitherName(d, "level the load", "btnLevelLoad");
+    if (level && level->isVisible())
         picture.mark(8, level, Side::Right);
     run.save(picture, QStringLiteral("load-forecast"));
     return true;
