@@ -154,7 +154,9 @@ start)
     fi
     init_cluster
     ensure_tls
-    if ! pg_ctl_ -l "$log" -w -t 60 start >/dev/null 2>&1; then
+    # The server must not inherit the lock: it would hold it for as long as it runs, and
+    # every later start would wait for it.
+    if ! pg_ctl_ -l "$log" -w -t 60 start >/dev/null 2>&1 9>&-; then
         echo "scripts/pg.sh: the private PostgreSQL server did not start on port" \
             "$BRONTALO_PG_PORT; the end of $log says why:" >&2
         tail -n 10 "$log" >&2
