@@ -21,9 +21,9 @@
 #include "engine/job_list.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
-#include "mainwindow/messages.h"
 #include "mainwindow/startup_sequence.h"
 #include "tests/support/test_database.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,14 +1,14 @@
 #include "mainwindow/frm_main.h"
 
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/route_types_panel.h"
-#include "mainwindow/work_centre_editor.h"
 #include "mainwindow/order_detail_panel.h"
+#include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
+#include "mainwindow/work_centre_editor.h"
 #include "pictures/picture_store.h"
 #include "platform/fonts.h"
+#include "widgets/guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

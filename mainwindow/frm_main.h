@@ -1,10 +1,10 @@
 #pragma once
 
-#include "mainwindow/control.h"
 #include "engine/auto_schedule.h"
 #include "engine/materials.h"
 #include "mainwindow/global.h"
-#include "mainwindow/guard.h"
+#include "widgets/control.h"
+#include "widgets/guard.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -9,13 +9,13 @@
 #include "engine/auto_schedule.h"
 #include "engine/job_list.h"
 #include "engine/typed_number.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/messages.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
+#include "widgets/guard.h"
+#include "widgets/messages.h"
 
 #include <optional>
 

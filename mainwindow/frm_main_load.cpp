@@ -6,14 +6,13 @@
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/route_types_panel.h"
 #include "platform/dark_title_bar.h"
-#include "routepath/frm_route_path.h"
-#include "mainwindow/route_types_panel.h"
 #include "platform/fonts.h"
+#include "routepath/frm_route_path.h"
+#include "widgets/guard.h"
 
 #include <QEvent>
 

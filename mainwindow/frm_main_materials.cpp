@@ -5,9 +5,9 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "engine/materials.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "widgets/guard.h"
 
 #include "platform/wait_cursor.h"
 

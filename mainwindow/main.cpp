@@ -2,8 +2,8 @@
 #include "dbaccess/startup.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
-#include "mainwindow/messages.h"
 #include "mainwindow/startup_sequence.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/control.h"
 #include "mainwindow/layout.h"
+#include "widgets/control.h"
 
 #include <QObject>
 

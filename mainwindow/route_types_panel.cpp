@@ -3,14 +3,14 @@
 #include "data/routes.h"
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
-#include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
-#include "routepath/frm_route_path.h"
+#include "platform/fonts.h"
 #include "platform/wait_cursor.h"
+#include "routepath/frm_route_path.h"
+#include "widgets/guard.h"
 
 namespace {
 

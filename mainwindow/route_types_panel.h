@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/plant.h"
-#include "mainwindow/control.h"
 #include "routepath/route_path_host.h"
+#include "widgets/control.h"
 
 #include <array>
 #include <cstdint>

@@ -4,11 +4,11 @@
 #include "dbaccess/startup.h"
 #include "engine/calendar_strip.h"
 #include "engine/search.h"
-#include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
+#include "platform/fonts.h"
+#include "widgets/guard.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/control.h"
+#include "widgets/control.h"
 
 #include <QObject>
 #include <QString>

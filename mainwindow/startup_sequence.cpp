@@ -6,7 +6,7 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
+#include "widgets/guard.h"
 
 #include <QStringList>
 

@@ -3,13 +3,13 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
-#include "mainwindow/control.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
+#include "widgets/control.h"
+#include "widgets/guard.h"
 
 #include <QBitmap>
 #include <QLineEdit>

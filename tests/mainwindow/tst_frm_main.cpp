@@ -1,12 +1,12 @@
 // The main window on a real database: the seed plant's load, hovering, pinning and
 // dragging on the floor plan, the calendar strip, and the job-list views.
 #include "data/own_tables.h"
+#include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/work_centre_editor.h"
-#include "engine/job_list.h"
 #include "tests/mainwindow/window_fixture.h"
+#include "widgets/guard.h"
 
 #include <QToolTip>
 #include <QtTest>

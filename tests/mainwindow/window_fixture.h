@@ -3,9 +3,9 @@
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
-#include "mainwindow/messages.h"
 #include "tests/support/erp_fixture.h"
 #include "tests/support/test_database.h"
+#include "widgets/messages.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>
