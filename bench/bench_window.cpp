@@ -20,8 +20,8 @@
 #include "engine/calendar_strip.h"
 #include "engine/job_list.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
 #include "mainwindow/startup_sequence.h"
+#include "mainwindow/window_state.h"
 #include "tests/support/test_database.h"
 #include "widgets/messages.h"
 

@@ -412,10 +412,9 @@ void FrmMain::mousePressEvent(QMouseEvent *event)
             QStringLiteral("the press beside the job list"));
 }
 
-bool FrmMain::productionListMode() const { return !imgStatus[0]->isHidden(); }
-
-void FrmMain::hideStatusPictures()
+void FrmMain::leaveProductionList()
 {
+    g.leaveProductionList();
     for (Control *status : imgStatus)
         status->hide();
 }

@@ -2,7 +2,7 @@
 
 #include "engine/auto_schedule.h"
 #include "engine/materials.h"
-#include "mainwindow/global.h"
+#include "mainwindow/window_state.h"
 #include "widgets/control.h"
 #include "widgets/guard.h"
 
@@ -105,8 +105,8 @@ public:
     // Shows a work centre's name wherever work-centre names are shown.
     void showWorkCentreName(int slotIndex, const QString &name);
 
-    bool productionListMode() const;
-    void hideStatusPictures();
+    // Commands and another work centre leave the production list: the status pictures go.
+    void leaveProductionList();
     int iconHolderCount() const { return int(m_iconFocused.size()); }
     bool iconHighlighted(int slotIndex) const { return m_iconFocused.at(std::size_t(slotIndex)); }
     void setIconHighlighted(int slotIndex, bool highlighted);

@@ -28,7 +28,7 @@ const dbaccess::Decimal runHoursAtMost = *dbaccess::Decimal::parse("999999.999")
 
 void FrmMain::pressMenu(int index, QPointF at)
 {
-    hideStatusPictures();
+    leaveProductionList();
     switch (index) {
     case 4:
         removeOrMoveTickedJobs(at);
@@ -78,9 +78,9 @@ void FrmMain::pressMenu(int index, QPointF at)
 
 void FrmMain::logoHover()
 {
-    if (g.selectedWc <= 0)
+    if (g.selectedWc == engine::views::pending)
         return;
-    hideStatusPictures();
+    leaveProductionList();
     g.selectedWc = engine::views::pending;
     RedrawFloorPlan();
     engine::AutoScheduleResult planned;
@@ -152,10 +152,11 @@ void FrmMain::showProductionList()
     g.hoverFrozen = true;
     g.dayLocked = true;
     g.selectedDay = 0;
-    if (g.selectedWc == engine::views::pending || g.selectedWc > 90) {
+    if (!g.queueSelected()) {
         g.selectedWc = 1;
         RedrawFloorPlan();
     }
+    g.view = View::ProductionList;
     const QPixmap scheduled = PictureStore::instance().status(3);
     for (Control *status : imgStatus)
         status->setPicture(scheduled, 3);

@@ -45,7 +45,7 @@ engine::JobListRequest FrmMain::listRequest() const
     request.selectedWc = g.selectedWc;
     request.selectedDay = g.selectedDay;
     request.calendarMode = g.calendarMode;
-    request.productionList = productionListMode();
+    request.productionList = g.view == View::ProductionList;
     request.currentDate = g.currentDate;
     request.capacity = g.capacityOf(g.selectedWc);
     request.monthNames = &localMonthNames();
@@ -73,10 +73,10 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
         for (Control *free : lblBlockAvailHrs)
             free->clear();
     }
+    g.view = g.listOfSelection();
     for (auto &slot : g.calendarDays)
         slot.booked = {};
-    btnMenu[4]->setVisible(g.selectedWc > 0 && g.selectedWc != engine::views::dispatchedToday &&
-                           !productionListMode());
+    btnMenu[4]->setVisible(g.view == View::Queue || g.view == View::Dispatch);
     btnMenu[9]->hide();
 
     setUpViewTitles();
@@ -89,9 +89,8 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
     const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
-    lblTitle[5]->setCaption(productionListMode() && g.selectedWc != engine::views::dispatch
-                                ? QStringLiteral("production list")
-                                : lblTitle[4]->caption());
+    lblTitle[5]->setCaption(g.view == View::ProductionList ? QStringLiteral("production list")
+                                                           : lblTitle[4]->caption());
     showJobListResult(result, resetWcLabels);
     routeTypes->followRebuiltRows();
 }
@@ -173,7 +172,7 @@ void FrmMain::showListRows(const engine::JobListResult &result)
         lblRowDesc[r]->tag = QString::number(row.productId);
         lblRowCust[r]->setCaption(text(row.customer));
         lblRowNote[r]->setCaption(text(row.note));
-        if (productionListMode() && row.jobId > 0) {
+        if (g.view == View::ProductionList && row.jobId > 0) {
             imgStatus[r]->setPicture(pictures.status(row.statusPicture), row.statusPicture);
             imgStatus[r]->show();
         }
@@ -200,7 +199,7 @@ void FrmMain::showStrip(const engine::JobListResult &result)
 
 void FrmMain::windowPress(QPointF at)
 {
-    if (lblTitle[0]->caption() == QLatin1String("purchases"))
+    if (g.view == View::Purchases)
         return;
     const double x = at.x();
     const double y = at.y();

@@ -18,9 +18,6 @@
 
 namespace {
 
-constexpr int maxWorkCentres = 20;
-constexpr int maxRouteTypes = 15;
-
 QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
 
 } // namespace
@@ -39,11 +36,15 @@ void FrmMain::Load()
 
     QStringList leftOut;
     const int workCentresRead = loadWorkCentres();
-    if (workCentresRead > maxWorkCentres)
-        leftOut << QStringLiteral("%1 of %2 active work centres").arg(workCentresRead - maxWorkCentres).arg(workCentresRead);
+    if (workCentresRead > limits::workCentres)
+        leftOut << QStringLiteral("%1 of %2 active work centres")
+                       .arg(workCentresRead - limits::workCentres)
+                       .arg(workCentresRead);
     const int routeTypesRead = loadRouteTypes();
-    if (routeTypesRead > maxRouteTypes)
-        leftOut << QStringLiteral("%1 of %2 active route types").arg(routeTypesRead - maxRouteTypes).arg(routeTypesRead);
+    if (routeTypesRead > limits::routeTypes)
+        leftOut << QStringLiteral("%1 of %2 active route types")
+                       .arg(routeTypesRead - limits::routeTypes)
+                       .arg(routeTypesRead);
 
     for (Control *block : imgDayBlock)
         block->hide();
@@ -58,8 +59,10 @@ void FrmMain::Load()
     RedrawFloorPlan();
 
     if (!leftOut.isEmpty())
-        showProblem(this, QStringLiteral("Brontalo shows the first 20 active work centres and the "
-                                         "first 15 active route types. Left out: ") +
+        showProblem(this, QStringLiteral("Brontalo shows the first %1 active work centres and the "
+                                         "first %2 active route types. Left out: ")
+                                  .arg(limits::workCentres)
+                                  .arg(limits::routeTypes) +
                               leftOut.join(QStringLiteral(" and ")) + QStringLiteral("."));
 }
 
@@ -73,7 +76,7 @@ int FrmMain::loadWorkCentres()
     // Two icon holders stand on the plan before any work centre is read; a later one
     // starts where the first holder stands.
     QPoint holder[2] = {layout::firstIconHolder, layout::secondIconHolder};
-    const int shown = std::min<int>(int(centres.size()), maxWorkCentres);
+    const int shown = std::min<int>(int(centres.size()), limits::workCentres);
     for (int i = 0; i < shown; ++i) {
         const auto &wc = centres[std::size_t(i)];
         QPoint place = i < 2 ? holder[i] : holder[0];
@@ -116,7 +119,7 @@ int FrmMain::loadRouteTypes()
 {
     const auto routes = data::readActiveRouteTypes(g.database->rsMain);
     g.routeStepTable.clear();
-    for (std::size_t i = 0; i < routes.size() && i < std::size_t(maxRouteTypes); ++i)
+    for (std::size_t i = 0; i < routes.size() && i < std::size_t(limits::routeTypes); ++i)
         g.routeStepTable.push_back(routes[i].steps);
     routeTypes->load(routes);
     return int(routes.size());

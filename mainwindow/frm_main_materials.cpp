@@ -17,7 +17,7 @@ void FrmMain::ListMaterialRequirements()
 {
     g.hoverFrozen = true;
     pnlDispatchCover->hide();
-    if (g.selectedWc >= 1 && g.selectedWc <= 89) {
+    if (g.queueSelected()) {
         if (g.isSlot(g.selectedWc)) {
             const std::size_t s = std::size_t(g.selectedWc - 1);
             lblWcName[s]->setForeground(QColor(128, 128, 128));
@@ -28,6 +28,7 @@ void FrmMain::ListMaterialRequirements()
         RedrawFloorPlan();
     }
     pnlRawmat->show();
+    g.view = View::Purchases;
     lblTitle[0]->setCaption(QStringLiteral("purchases"));
     lblTitle[5]->setCaption(QStringLiteral("materials purchase requirements"));
     lblRowTotal->clear();

@@ -94,7 +94,7 @@ void FrmMain::SelectJobRow(int row)
     if (g.selectedWc == engine::views::pending || !rowShowsLine(row))
         return;
     const std::int64_t lineId = lblRowSO[row]->tag.toLongLong();
-    const bool sameLine = lineId == g.selectedLineId;
+    const bool sameLine = g.shownRoute == ShownRoute::Line && lineId == g.selectedLineId;
     // The selected row itself: nothing changes, so that what is typed in its boxes
     // stays there (hours typed, then a click on the row's note to add a comment).
     if (sameLine && row == g.selectedRow && lblRowHrs[row]->tag.toLongLong() == editedJobId)
@@ -102,7 +102,7 @@ void FrmMain::SelectJobRow(int row)
     // Another row of the selected line (a line with two jobs in one work centre) is
     // selected all the same, so that the edit boxes address this row's job; only the
     // route, which is the same, is not read again.
-    g.selectedLineId = lineId;
+    g.showLineRoute(lineId);
     g.selectedRow = row;
     if (!sameLine) {
         g.routePathSteps.fill(0);
@@ -171,7 +171,7 @@ void FrmMain::openRunHoursBox(int row)
 
 void FrmMain::openCommentBox(int row)
 {
-    if (lblTitle[0]->caption() == QLatin1String("purchases") || !rowShowsLine(row))
+    if (g.view == View::Purchases || !rowShowsLine(row))
         return;
     const bool pending = g.selectedWc == engine::views::pending;
     btnMenu[12]->setVisible(pending);
@@ -181,7 +181,7 @@ void FrmMain::openCommentBox(int row)
     if (!pending)
         SelectJobRow(row);
     g.selectedRow = row;
-    if (g.selectedWc > 0 && g.selectedLineId > 0 && rowCarriesJob(row)) {
+    if (g.selectedWc > 0 && g.shownRoute == ShownRoute::Line && rowCarriesJob(row)) {
         txtComment->show();
         txtComment->setFocus();
     }
@@ -209,7 +209,7 @@ void FrmMain::placeReorderArrows(int row)
     arrowRow = row;
     if (!imgAlert[2]->isHidden())
         return;
-    imgAlert[2]->setVisible(g.calendarMode == engine::Daily && !productionListMode());
+    imgAlert[2]->setVisible(g.calendarMode == engine::Daily && g.view != View::ProductionList);
 }
 
 void FrmMain::reorder(bool down)

@@ -110,10 +110,10 @@ void SearchList::jump(int entry)
         return;
     Global &g = m_window.global();
     const std::int64_t lineId = chosen->tag.toLongLong();
-    g.selectedLineId = lineId;
+    g.showLineRoute(lineId);
     if (lineId <= 0)
         return;
-    m_window.hideStatusPictures();
+    m_window.leaveProductionList();
     // A line whose jobs were all removed since the entries were read jumps to slot 0
     // of the view as it is.
     std::optional<int> slot = 0;
@@ -133,7 +133,7 @@ void SearchList::jump(int entry)
         for (int r = 0; r < layout::rowCount; ++r) {
             const QString &rowLine = m_window.lblRowSO[std::size_t(r)]->tag;
             if (!rowLine.isEmpty() && rowLine.toLongLong() == g.selectedLineId) {
-                g.selectedLineId = 0; // selects the row afresh, with its route
+                g.showLineRoute(0); // selects the row afresh, with its route
                 m_window.SelectJobRow(r);
                 break;
             }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/layout.h"
 #include "widgets/control.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ class SearchList final : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int entryCount = 20;
+    static constexpr int entryCount = layout::searchEntryCount;
 
     // Makes pnlMenu(3) and its entries on `window` and takes over `txtSearch`.
     SearchList(FrmMain &window, QLineEdit *txtSearch);

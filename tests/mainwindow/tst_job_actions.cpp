@@ -70,6 +70,26 @@ private slots:
         QVERIFY(!control("imgRowCheck", 0)->isHidden());
     }
 
+    // The route-type preview was once marked by a line id of 1: the line of id 1 is a
+    // line like any other, shown with the highlight under the viewed work centre.
+    void theLineOfIdOneIsShownWithTheViewedWorkCentresHighlight()
+    {
+        const auto lines = f->openLines(1);
+        QCOMPARE(lines[0], 1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 1, "1");
+        f->addJob(lines[0], 2, "1");
+        f->start();
+        view(2);
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        QCOMPARE(g().selectedLineId, std::int64_t(1));
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{1, 2}));
+        // A point of the highlight under milling, clear of its icon and the route line.
+        const QPoint underMilling(240 - 45 + 89, 78 - 7 + 88);
+        QVERIFY(canvas()->layer().toImage().pixel(underMilling) !=
+                PictureStore::instance().floorPlan().toImage().pixel(underMilling));
+    }
+
     void secondJobOfTheSameLineIsSelectedToo()
     {
         const auto lines = f->openLines(1);

@@ -2,7 +2,7 @@
 
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
+#include "mainwindow/window_state.h"
 #include "tests/support/erp_fixture.h"
 #include "tests/support/test_database.h"
 #include "widgets/messages.h"
