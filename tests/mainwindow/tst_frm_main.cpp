@@ -155,6 +155,20 @@ private slots:
                  std::string("0"));
     }
 
+    // The start runs in one guard: a step that fails is said once, and the steps after
+    // it that would fail for the same reason are not tried.
+    void aStartThatFailsSaysSoOnce()
+    {
+        f->ownTablesNow();
+        f->fresh.exec("drop table brontalo_schedule");
+        f->fresh.exec("create view brontalo_schedule as select 1 as id");
+        f->start();
+        QVERIFY(f->prepared);
+        QCOMPARE(f->messages.problems.size(), 1);
+        QVERIFY2(f->messages.problems[0].contains(QStringLiteral("\"status\" does not exist")),
+                 qPrintable(f->messages.problems[0]));
+    }
+
     void loadsTheFirstTwentyWorkCentresAndSaysWhatIsLeftOut()
     {
         f->ownTablesNow();
