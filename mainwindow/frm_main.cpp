@@ -26,27 +26,6 @@ QRect rowPlace(const QRect &row0, int row)
     return row0.translated(0, layout::rowStep * row);
 }
 
-// What a command does, for a message that says it was not done.
-QString commandName(int index)
-{
-    switch (index) {
-    case 3: return QStringLiteral("opening the work-centre editor");
-    case 4: return QStringLiteral("moving or removing the ticked jobs");
-    case 5: return QStringLiteral("showing the dispatch list");
-    case 6: return QStringLiteral("showing the production list");
-    case 7: return QStringLiteral("saving the work centre");
-    case 8: return QStringLiteral("listing the materials to buy");
-    case 10: return QStringLiteral("adding a work centre");
-    case 12: return QStringLiteral("assigning the route type");
-    case 13: return QStringLiteral("starting a new route type");
-    case 14: return QStringLiteral("showing the load forecast");
-    case 16: return QStringLiteral("opening the route types");
-    case 17: return QStringLiteral("editing the route type");
-    case 18: return QStringLiteral("saving the run hours and comment");
-    default: return QString();
-    }
-}
-
 } // namespace
 
 FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
@@ -64,7 +43,8 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     createJobList();
     createPanels();
     createCapacityPanel();
-    createButtons();
+    createCommands();
+    routeTypes->useAssignButton(btnMenu.at(12));
     connectRowEvents();
     m_workCentreEditor = std::make_unique<WorkCentreEditor>(*this, pnlMenu[1], pnlMenu[4]);
     m_connectionWatch.database = g.database;
@@ -87,19 +67,6 @@ Control *FrmMain::makePicture(QWidget *parent, const QString &name, QPoint at,
     auto *control = makeControl(parent, name, QRect(at, picture.size()));
     control->setPicture(picture);
     return control;
-}
-
-Control *FrmMain::makeButton(int index, QWidget *parent, QPoint at, const QString &accessibleName)
-{
-    const QPixmap face = PictureStore::instance().button(index);
-    auto *button = makePicture(parent, indexed("btnMenu", index), at, face);
-    button->setAccessibleName(accessibleName);
-    button->setCursor(Qt::PointingHandCursor);
-    // Buttons stand in front of what their container held before, one over the other
-    // in the order they are made.
-    button->raise();
-    btnMenu[index] = button;
-    return button;
 }
 
 void FrmMain::guarded(const std::function<void()> &work, const QString &action)
@@ -367,36 +334,6 @@ void FrmMain::createCapacityPanel()
             QRect((layout::ganttDateLeftFine + layout::ganttDateStepFine * d) / f,
                   layout::ganttDateTopFine / f, 24, 14));
         lblGanttDate[d]->setFont(uiFont(8.25));
-    }
-}
-
-void FrmMain::createButtons()
-{
-    const auto &pictures = PictureStore::instance();
-    Control *logo = makeButton(0, picCanvas, QPoint(58, 2), QStringLiteral("sales order intake"));
-    logo->setPicture(pictures.menuLogo(0), 0);
-    logo->onMove = [this](Qt::MouseButtons, QPointF) { guarded([&] { logoHover(); },
-                QStringLiteral("the planning run and the list of pending sales orders")); };
-    makeButton(3, picCanvas, QPoint(9, 79), QStringLiteral("work centre editor"));
-    makeButton(16, picCanvas, QPoint(9, 124), QStringLiteral("route types"));
-    makeButton(8, picCanvas, QPoint(3, 774), QStringLiteral("materials purchase requirements"));
-    makeButton(6, picCanvas, QPoint(7, 840), QStringLiteral("production list"));
-    makeButton(5, picCanvas, QPoint(990, 890), QStringLiteral("dispatch"));
-    makeButton(4, this, QPoint(1835, 70), QStringLiteral("move or remove ticked jobs"))->hide();
-    makeButton(9, this, QPoint(1317, 105), QStringLiteral("column titles"))->hide();
-    makeButton(14, this, QPoint(1000, 28), QStringLiteral("load forecast"))
-        ->setToolTip(QStringLiteral("project gantt"));
-    makeButton(18, this, layout::runHoursBox.topLeft() + QPoint(55, 0),
-               QStringLiteral("save run hours and comment"))
-        ->hide();
-    makeButton(7, pnlMenu[1], QPoint(139, 486), QStringLiteral("apply work centre"));
-    makeButton(10, pnlMenu[1], QPoint(272, 486), QStringLiteral("add work centre"));
-    makeButton(11, pnlMenu[1], QPoint(346, 486), QStringLiteral("remove work centre"))->hide();
-    // The route-types panel made its own buttons (12, 13, 17).
-    for (auto [index, button] : btnMenu) {
-        button->onPress = [this, index = index](Qt::MouseButton, QPointF at) {
-            guarded([&] { pressMenu(index, at); }, commandName(index));
-        };
     }
 }
 

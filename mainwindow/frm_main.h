@@ -2,6 +2,7 @@
 
 #include "engine/auto_schedule.h"
 #include "engine/materials.h"
+#include "mainwindow/commands.h"
 #include "mainwindow/window_state.h"
 #include "widgets/control.h"
 #include "widgets/guard.h"
@@ -85,9 +86,6 @@ public:
     void highlightMoveEntry(int entry);
     void moveTickedJobs(int entry);
 
-    // The commands of the btnMenu images, by index; `at` is the press in the
-    // button's fine units.
-    void pressMenu(int index, QPointF at);
     void saveRunHoursAndComment();
     void removeOrMoveTickedJobs(QPointF at);
     void showProductionList();
@@ -162,13 +160,17 @@ private:
     void createJobList();
     void createPanels();
     void createCapacityPanel();
-    void createButtons();
+    // The btnMenu commands: what each button is, where it stands and what it runs.
+    std::vector<Command> commandTable();
+    void createCommands();
+    QWidget *commandParent(CommandOwner owner);
+    // A press on btnMenu(index), in one guard: the production list is left first.
+    void runCommand(int index, QPointF at);
     void connectRowEvents();
     bool rowCarriesJob(int row) const;
     bool rowShowsLine(int row) const;
     Control *makeControl(QWidget *parent, const QString &name, const QRect &place);
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
-    Control *makeButton(int index, QWidget *parent, QPoint at, const QString &accessibleName);
 
     int loadWorkCentres();
     int loadRouteTypes();
@@ -226,4 +228,5 @@ private:
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
+    std::map<int, Command> m_commands;         // by btnMenu index
 };

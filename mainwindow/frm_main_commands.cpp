@@ -1,5 +1,5 @@
-// The commands of the btnMenu images, dispatched by index, and the hover over the
-// sales-order logo.
+// What the commands of the window do: the views they switch to, moving or removing the
+// ticked jobs, saving a job's hours and comment; and the hover over the sales-order logo.
 #include "mainwindow/frm_main.h"
 
 #include "data/job_edits.h"
@@ -25,56 +25,6 @@ namespace {
 const dbaccess::Decimal runHoursAtMost = *dbaccess::Decimal::parse("999999.999");
 
 } // namespace
-
-void FrmMain::pressMenu(int index, QPointF at)
-{
-    leaveProductionList();
-    switch (index) {
-    case 4:
-        removeOrMoveTickedJobs(at);
-        break;
-    case 5:
-        showDispatch();
-        break;
-    case 6:
-        showProductionList();
-        break;
-    case 8:
-        ListMaterialRequirements();
-        routeTypes->followRebuiltRows(); // the purchases fill the rows without lines
-        break;
-    case 14:
-        toggleLoadForecast();
-        break;
-    case 18:
-        saveRunHoursAndComment();
-        break;
-    case 3:
-        // As a right press on the plan: the editor of the selected work centre.
-        canvasPress(Qt::RightButton, QPointF(1, 1));
-        break;
-    case 7:
-        workCentreEditor().Save();
-        break;
-    case 10:
-        workCentreEditor().NewWorkCentre();
-        break;
-    case 12:
-        routeTypes->assign();
-        break;
-    case 13:
-        routeTypes->newRouteType();
-        break;
-    case 16:
-        routeTypes->openFromFloorPlan();
-        break;
-    case 17:
-        routeTypes->editRouteType();
-        break;
-    default:
-        break; // 0, 9 and 11 only leave the production list
-    }
-}
 
 void FrmMain::logoHover()
 {

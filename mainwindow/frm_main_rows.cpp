@@ -79,11 +79,8 @@ void FrmMain::connectRowEvents()
             if (!box->isHidden())
                 btnMenu[18]->setVisible(box->text() != *tag);
         });
-        connect(box, &QLineEdit::returnPressed, this,
-                [this] {
-                    guarded([&] { pressMenu(18, QPointF(15, 15)); },
-                            QStringLiteral("saving the run hours and comment"));
-                });
+        // Enter saves, as a press on the save button does.
+        connect(box, &QLineEdit::returnPressed, this, [this] { runCommand(18, QPointF(15, 15)); });
     }
 }
 

@@ -43,11 +43,6 @@ RouteTypesPanel::RouteTypesPanel(FrmMain &window, Global &global) : w(window), g
         };
         lblRoutePath[std::size_t(i)] = entry;
     }
-    // Assign stands in front of Edit, which it covers wholly while both are shown.
-    btnEdit = w.makeButton(17, pnlMenu, layout::editRouteButton, QStringLiteral("edit route type"));
-    btnAssign =
-        w.makeButton(12, pnlMenu, layout::assignRouteButton, QStringLiteral("assign route type"));
-    btnNew = w.makeButton(13, pnlMenu, layout::newRouteButton, QStringLiteral("add route type"));
 }
 
 void RouteTypesPanel::load(const std::vector<data::RouteType> &routes)
