@@ -4,6 +4,7 @@
 
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
@@ -56,7 +57,7 @@ std::vector<Command> FrmMain::commandTable()
             [this](QPointF) { toggleLoadForecast(); }},
         {18, "save run hours and comment", "saving the run hours and comment", Window,
             layout::runHoursBox.topLeft() + QPoint(55, 0), false,
-            [this](QPointF) { saveRunHoursAndComment(); }},
+            [this](QPointF) { m_jobList->saveEdits(); }},
         {7, "apply work centre", "saving the work centre", WorkCentreEditor, {139, 486}, true,
             [this](QPointF) { workCentreEditor().Save(); }},
         {10, "add work centre", "adding a work centre", WorkCentreEditor, {272, 486}, true,

@@ -1,6 +1,7 @@
 #include "mainwindow/frm_main.h"
 
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/order_detail_panel.h"
 #include "mainwindow/route_types_panel.h"
@@ -19,11 +20,6 @@ namespace {
 QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
-QRect rowPlace(const QRect &row0, int row)
-{
-    return row0.translated(0, layout::rowStep * row);
 }
 
 } // namespace
@@ -45,7 +41,9 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     createCapacityPanel();
     createCommands();
     routeTypes->useAssignButton(btnMenu.at(12));
-    connectRowEvents();
+    m_jobList->useSaveButton(btnMenu.at(18));
+    connectJobList();
+    connectMoveEntries();
     m_workCentreEditor = std::make_unique<WorkCentreEditor>(*this, pnlMenu[1], pnlMenu[4]);
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
@@ -159,40 +157,7 @@ void FrmMain::createCalendarStrip()
 
 void FrmMain::createJobList()
 {
-    const auto &pictures = PictureStore::instance();
-    for (int r = 0; r < layout::rowCount; ++r) {
-        imgRowCheck[r] = makePicture(this, indexed("imgRowCheck", r),
-                                     rowPlace(layout::rowCheck, r).topLeft(), pictures.rowTick());
-        imgRowCheck[r]->setAccessibleName(QStringLiteral("tick row %1").arg(r + 1));
-        imgRowCheck[r]->hide();
-        lblRowSO[r] = makeControl(this, indexed("lblRowSO", r), rowPlace(layout::rowOrder, r));
-        lblRowDue[r] = makeControl(this, indexed("lblRowDue", r), rowPlace(layout::rowDue, r));
-        lblRowQty[r] = makeControl(this, indexed("lblRowQty", r), rowPlace(layout::rowQuantity, r));
-        lblRowQty[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblRowHrs[r] = makeControl(this, indexed("lblRowHrs", r), rowPlace(layout::rowHours, r));
-        lblRowHrs[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblRowSeq[r] = makeControl(this, indexed("lblRowSeq", r), rowPlace(layout::rowPosition, r));
-        lblRowSeq[r]->setAlignment(Qt::AlignCenter);
-        lblRowSeq[r]->setBackground(Qt::white);
-        lblRowDesc[r] =
-            makeControl(this, indexed("lblRowDesc", r), rowPlace(layout::rowDescription, r));
-        lblRowCust[r] = makeControl(this, indexed("lblRowCust", r), rowPlace(layout::rowCustomer, r));
-        lblRowNote[r] = makeControl(this, indexed("lblRowNote", r), rowPlace(layout::rowNote, r));
-        lblRowNote[r]->setForeground(QColor(64, 64, 64));
-        imgStatus[r] = makePicture(this, indexed("imgStatus", r),
-                                   rowPlace(layout::rowStatus, r).topLeft(), pictures.status(3));
-        imgStatus[r]->setPicture(pictures.status(3), 3);
-        imgStatus[r]->setAccessibleName(QStringLiteral("job status, row %1").arg(r + 1));
-        imgStatus[r]->hide();
-        for (Control *cell : {lblRowSO[r], lblRowDesc[r], lblRowNote[r], lblRowHrs[r]})
-            cell->setCursor(Qt::PointingHandCursor);
-        for (Control *cell : {lblRowSO[r], lblRowDesc[r], lblRowCust[r], lblRowNote[r]})
-            cell->showOnOneLine();
-    }
-    lblRowTotal = makeControl(this, QStringLiteral("lblRowTotal"), layout::rowTotal);
-    lblRowTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblRowTotal->setFont(uiFont(9, Face::Semibold));
-
+    m_jobList = new JobListView(g, this);
     lblTitle[0] = makeControl(this, indexed("lblTitle", 0), layout::listTitle);
     lblTitle[0]->setFont(uiFont(11.25, Face::Semilight));
     lblTitle[0]->setCaption(QStringLiteral("sales order"));
@@ -219,40 +184,6 @@ void FrmMain::createJobList()
     txtSearch->setText(QStringLiteral("Search.."));
     txtSearch->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
     txtSearch->setFocusPolicy(Qt::ClickFocus); // the prompt stays until the box is clicked
-
-    txtRunHrs = new QLineEdit(this);
-    txtRunHrs->setObjectName(QStringLiteral("txtRunHrs"));
-    txtRunHrs->setGeometry(layout::runHoursBox);
-    txtRunHrs->setAlignment(Qt::AlignCenter);
-    txtRunHrs->hide();
-    txtComment = new QLineEdit(this);
-    txtComment->setObjectName(QStringLiteral("txtComment"));
-    txtComment->setGeometry(layout::commentBox);
-    txtComment->setMaxLength(layout::commentTyped);
-    txtComment->hide();
-
-    scrJobList = new QScrollBar(Qt::Vertical, this);
-    scrJobList->setObjectName(QStringLiteral("scrJobList"));
-    scrJobList->setAccessibleName(QStringLiteral("job list position"));
-    scrJobList->setGeometry(layout::listScrollBar);
-    scrJobList->setCursor(Qt::PointingHandCursor);
-    scrJobList->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: rgb(242,242,246); width: 8px; margin: 0; border: none;"
-        " border-radius: 4px; }"
-        "QScrollBar::handle:vertical { background: rgb(176,176,190); min-height: 24px;"
-        " border-radius: 4px; }"
-        "QScrollBar::handle:vertical:hover { background: rgb(128,128,146); }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    scrJobList->hide();
-    connect(scrJobList, &QScrollBar::valueChanged, this, [this](int firstRow) {
-        guarded([&] { scrollJobList(firstRow); }, QStringLiteral("scrolling the job list"));
-    });
-
-    imgAlert[2] = makePicture(this, indexed("imgAlert", 2), layout::reorderArrows.topLeft(),
-                              pictures.reorderArrows());
-    imgAlert[2]->setAccessibleName(QStringLiteral("move job up or down"));
-    imgAlert[2]->hide();
 }
 
 void FrmMain::createPanels()
@@ -315,12 +246,12 @@ void FrmMain::createCapacityPanel()
     pnlGantt->onPress = [this](Qt::MouseButton, QPointF) { pnlGantt->hide(); };
 
     const int f = Control::fineUnitsPerPixel;
-    imgAlert[0] = makePicture(pnlGantt, indexed("imgAlert", 0),
+    imgAlert0 = makePicture(pnlGantt, indexed("imgAlert", 0),
                               QPoint(layout::weekendBandDesignLeftFine / f,
                                      layout::weekendBandTopFine / f),
                               pictures.weekendBand());
-    imgAlert[0]->lower();
-    imgAlert[0]->setAccessibleName(QStringLiteral("weekend bands"));
+    imgAlert0->lower();
+    imgAlert0->setAccessibleName(QStringLiteral("weekend bands"));
     lblTitle[3] = makeControl(pnlGantt, indexed("lblTitle", 3), QRect(1215 / f, 30 / f, 150, 20));
     lblTitle[3]->setFont(uiFont(11, Face::Semibold));
     lblTitle[3]->setCaption(QStringLiteral("February"));
@@ -352,8 +283,7 @@ void FrmMain::mousePressEvent(QMouseEvent *event)
 void FrmMain::leaveProductionList()
 {
     g.leaveProductionList();
-    for (Control *status : imgStatus)
-        status->hide();
+    m_jobList->hideStatusColumn();
 }
 
 

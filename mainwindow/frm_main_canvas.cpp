@@ -11,6 +11,7 @@
 #include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_painter.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 
@@ -126,12 +127,9 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         chooseDaySlot(d);
         g.dayLocked = true;
         g.hoverFrozen = true;
-        for (int r = 0; r <= 22; ++r) {
-            if (!lblRowSO[r]->tag.isEmpty() && lblRowSO[r]->tag.toLongLong() == g.selectedLineId) {
-                g.showLineRoute(0); // selects the row afresh, with its route
-                SelectJobRow(r);
-                break;
-            }
+        if (const int r = m_jobList->rowOfLine(g.selectedLineId); r >= 0 && r <= 22) {
+            g.showLineRoute(0); // selects the row afresh, with its route
+            SelectJobRow(r);
         }
         return;
     }

@@ -6,6 +6,7 @@
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/route_types_panel.h"
@@ -25,7 +26,7 @@ QString fromUtf8(const std::string &text) { return QString::fromStdString(text);
 void FrmMain::Load()
 {
     SetDarkTitleBar(this, true);
-    lblRowTotal->clear();
+    m_jobList->clearTotal();
     for (int index : {0, 1, 4, 5, 8})
         lblTitle[index]->clear();
     g.selectedRoute = 99;
@@ -238,6 +239,6 @@ void FrmMain::layOutCapacityHeader()
                 secondMonthLeftFine = leftFine;
         }
     }
-    imgAlert[0]->move(bandLeftFine / f, layout::weekendBandTopFine / f);
+    imgAlert0->move(bandLeftFine / f, layout::weekendBandTopFine / f);
     lblTitle[14]->move(secondMonthLeftFine / f, lblTitle[14]->y());
 }

@@ -42,6 +42,9 @@ inline constexpr QRect rowStatus{1600, 137, 40, 24};
 inline constexpr QRect rowCustomer{1644, 143, 129, rowHeight};
 inline constexpr QRect rowNote{1771, 143, 128, rowHeight};
 inline constexpr QRect rowTotal{1150, 984, 217, rowHeight};
+// The job list's own widget: its rows, edit boxes, arrows, scroll bar and total, from
+// the tick column to the window's edge. Places of the list are in window pixels.
+inline constexpr QRect jobListView{1080, 100, 834, 905};
 // Where the wheel scrolls the list: its rows, from the tick column to the window's edge.
 inline constexpr QRect jobList{1080, 137, 834, rowCount * rowStep};
 // The list's position in the whole list, at its right edge beside the notes.

@@ -5,6 +5,7 @@
 #include "engine/order_detail.h"
 #include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 
@@ -70,14 +71,14 @@ OrderDetailPanel::OrderDetailPanel(FrmMain &window) : QObject(&window), m_window
 void OrderDetailPanel::pressDescription(int row)
 {
     Global &g = m_window.global();
-    const std::int64_t lineId = m_window.lblRowSO[row]->tag.toLongLong();
+    const std::int64_t lineId = m_window.jobList().lineIdAt(row);
     if (g.selectedWc == engine::views::pending || lineId <= 0)
         return;
     m_window.SelectJobRow(row);
     const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId,
                                               QLocale().name().toStdString());
     m_window.pnlGantt->hide();
-    show(m_window.lblRowDesc[row]->caption(), view);
+    show(m_window.jobList().descriptionAt(row), view);
 }
 
 void OrderDetailPanel::show(const QString &title, const engine::OrderDetailView &view)

@@ -4,6 +4,7 @@
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/window_state.h"
 #include "pictures/picture_store.h"
@@ -138,14 +139,14 @@ void RouteTypesPanel::openFromFloorPlan()
 
 void RouteTypesPanel::openForPendingLine(int row)
 {
-    m_line = PendingLine{row, w.lblRowDesc[std::size_t(row)]->tag.toLongLong()};
+    m_line = PendingLine{row, w.jobList().productIdAt(row)};
     btnAssign->show();
     pnlMenu->show();
 }
 
 void RouteTypesPanel::followRebuiltRows()
 {
-    if (!m_line || pnlMenu->isHidden() || w.rowShowsLine(m_line->row))
+    if (!m_line || pnlMenu->isHidden() || w.jobList().rowShowsLine(m_line->row))
         return;
     pnlMenu->hide();
     m_line.reset();

@@ -5,6 +5,7 @@
 #include "engine/calendar_strip.h"
 #include "engine/search.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 #include "platform/fonts.h"
@@ -130,13 +131,9 @@ void SearchList::jump(int entry)
         m_window.chooseDaySlot(*slot);
         g.dayLocked = true;
         g.hoverFrozen = true;
-        for (int r = 0; r < layout::rowCount; ++r) {
-            const QString &rowLine = m_window.lblRowSO[std::size_t(r)]->tag;
-            if (!rowLine.isEmpty() && rowLine.toLongLong() == g.selectedLineId) {
-                g.showLineRoute(0); // selects the row afresh, with its route
-                m_window.SelectJobRow(r);
-                break;
-            }
+        if (const int r = m_window.jobList().rowOfLine(g.selectedLineId); r >= 0) {
+            g.showLineRoute(0); // selects the row afresh, with its route
+            m_window.SelectJobRow(r);
         }
     }
     pnlMenu3->hide();
