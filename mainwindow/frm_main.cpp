@@ -1,5 +1,6 @@
 #include "mainwindow/frm_main.h"
 
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
@@ -237,36 +238,7 @@ void FrmMain::createPanels()
     }
 }
 
-void FrmMain::createCapacityPanel()
-{
-    const auto &pictures = PictureStore::instance();
-    pnlGantt = makeControl(this, QStringLiteral("pnlGantt"), layout::capacityPanel);
-    pnlGantt->setPicture(pictures.panel(PictureStore::Panel::Capacity));
-    pnlGantt->hide();
-    pnlGantt->onPress = [this](Qt::MouseButton, QPointF) { pnlGantt->hide(); };
-
-    const int f = Control::fineUnitsPerPixel;
-    imgAlert0 = makePicture(pnlGantt, indexed("imgAlert", 0),
-                              QPoint(layout::weekendBandDesignLeftFine / f,
-                                     layout::weekendBandTopFine / f),
-                              pictures.weekendBand());
-    imgAlert0->lower();
-    imgAlert0->setAccessibleName(QStringLiteral("weekend bands"));
-    lblTitle[3] = makeControl(pnlGantt, indexed("lblTitle", 3), QRect(1215 / f, 30 / f, 150, 20));
-    lblTitle[3]->setFont(uiFont(11, Face::Semibold));
-    lblTitle[3]->setCaption(QStringLiteral("February"));
-    lblTitle[14] = makeControl(pnlGantt, indexed("lblTitle", 14), QRect(1215 / f, 30 / f, 150, 20));
-    lblTitle[14]->setFont(uiFont(11, Face::Semibold));
-    lblTitle[14]->setForeground(QColor(192, 192, 192));
-    lblTitle[14]->setCaption(QStringLiteral("March"));
-    for (int d = 0; d < engine::calendarSlotCount; ++d) {
-        lblGanttDate[d] = makeControl(
-            pnlGantt, indexed("lblGanttDate", d),
-            QRect((layout::ganttDateLeftFine + layout::ganttDateStepFine * d) / f,
-                  layout::ganttDateTopFine / f, 24, 14));
-        lblGanttDate[d]->setFont(uiFont(8.25));
-    }
-}
+void FrmMain::createCapacityPanel() { pnlGantt = new CapacityPanel(g, this); }
 
 void FrmMain::paintEvent(QPaintEvent *)
 {

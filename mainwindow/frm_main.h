@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CapacityPanel;
 class FloorCanvas;
 class JobListView;
 class RouteTypesPanel;
@@ -84,7 +85,6 @@ public:
     void showProductionList();
     void showDispatch();
     void toggleLoadForecast();
-    void ForecastLoad();
     void ListMaterialRequirements();
 
     // The work-centre editor (pnlMenu(1)).
@@ -106,6 +106,7 @@ public:
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
     JobListView &jobList() { return *m_jobList; }
+    CapacityPanel &capacityPanel() { return *pnlGantt; }
     Global &global() { return g; }
 
     // Controls, by the names the program documents them by.
@@ -113,16 +114,13 @@ public:
     std::array<Control *, 18> lblTitle{};
     std::map<int, Control *> btnMenu;
     std::array<Control *, 6> pnlMenu{};
-    Control *pnlGantt = nullptr;
     Control *imgJobPanel = nullptr;
     Control *pnlRawmat = nullptr;
     Control *pnlDispatchCover = nullptr;
-    Control *imgAlert0 = nullptr; // the weekend bands
     std::array<Control *, 23> imgDayBlock{}, lblCalBlock{}, lblBlockCapacity{},
-        lblBlockAvailHrs{}, lblGanttDate{};
-    std::vector<Control *> lblWcName, lblWcDate, lblGanttWc;
+        lblBlockAvailHrs{};
+    std::vector<Control *> lblWcName, lblWcDate;
     Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
-    std::vector<Control *> imgGanttBlock;
     std::array<Control *, 20> lblSearchList{}, lblMovePath{};
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
@@ -158,7 +156,6 @@ private:
 
     int loadWorkCentres();
     int loadRouteTypes();
-    void layOutCapacityHeader();
     void makeWorkCentreLabels(int slotIndex, const QString &name);
     void placeWorkCentreLabels(int slotIndex);
     void centreNameLabel(int slotIndex);
@@ -175,6 +172,7 @@ private:
     void showAfterReconnect();
 
     Global &g;
+    CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot
     std::vector<bool> m_iconFocused; // per slot: the icon holder shows the highlighted picture

@@ -9,6 +9,7 @@
 #include "engine/auto_schedule.h"
 #include "engine/job_list.h"
 #include "engine/typed_number.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/route_types_panel.h"
@@ -106,8 +107,6 @@ void FrmMain::showProductionList()
 
 void FrmMain::toggleLoadForecast()
 {
-    if (pnlGantt->isHidden())
-        ForecastLoad();
-    pnlGantt->setVisible(pnlGantt->isHidden());
+    pnlGantt->toggle();
     g.selectedDay = 0;
 }

@@ -5,6 +5,7 @@
 #include "data/search_rows.h"
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -33,9 +34,8 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
             lblWcName[std::size_t(i)]->setBold(false);
             lblWcName[std::size_t(i)]->move(lblWcName[std::size_t(i)]->x(),
                                             g.wcPosY[std::size_t(i)] + layout::nameLabelBelow);
-            lblGanttWc[std::size_t(i)]->setForeground(toQColor(engine::colours::grey));
-            lblGanttWc[std::size_t(i)]->setBold(false);
         }
+        pnlGantt->unmarkWorkCentres();
         for (Control *free : lblBlockAvailHrs)
             free->clear();
     }
@@ -100,8 +100,7 @@ void FrmMain::setUpViewTitles()
         name->setForeground(Qt::black);
         name->setBold(true);
         name->move(name->x(), g.wcPosY[s] + layout::selectedNameLabelBelow);
-        lblGanttWc[s]->setForeground(toQColor(engine::colours::selectedWorkCentre));
-        lblGanttWc[s]->setBold(true);
+        pnlGantt->markWorkCentre(int(s));
     }
     lblTitle[4]->setCaption(lblCalBlock[std::size_t(g.selectedDay)]->caption());
 }

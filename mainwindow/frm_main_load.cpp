@@ -5,6 +5,7 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
@@ -56,7 +57,7 @@ void FrmMain::Load()
         lblBomQty[r]->clear();
         lblBomUom[r]->clear();
     }
-    layOutCapacityHeader();
+    pnlGantt->layOutHeader();
     RedrawFloorPlan();
 
     if (!leftOut.isEmpty())
@@ -97,11 +98,9 @@ int FrmMain::loadWorkCentres()
         delete label;
     for (Control *label : lblWcDate)
         delete label;
-    for (Control *label : lblGanttWc)
-        delete label;
     lblWcName.clear();
     lblWcDate.clear();
-    lblGanttWc.clear();
+    pnlGantt->clearWorkCentres();
     for (int i = 0; i < shown; ++i) {
         makeWorkCentreLabels(i, fromUtf8(centres[std::size_t(i)].name));
         placeWorkCentreLabels(i);
@@ -143,18 +142,7 @@ void FrmMain::makeWorkCentreLabels(int i, const QString &name)
     nameLabel->show();
     dateLabel->show();
 
-    // One row of the capacity panel below the one before.
-    const int f = Control::fineUnitsPerPixel;
-    auto *ganttName = makeControl(pnlGantt, QStringLiteral("lblGanttWc_%1").arg(i),
-                                  QRect(layout::ganttNameLeft,
-                                        (layout::ganttNameTopFine + layout::ganttNameStepFine * i) / f,
-                                        70, 14));
-    ganttName->setFont(uiFont(9));
-    ganttName->setForeground(QColor(128, 128, 128));
-    ganttName->showOnOneLine();
-    ganttName->setCaption(name);
-    ganttName->show();
-    lblGanttWc.push_back(ganttName);
+    pnlGantt->addWorkCentre(i, name);
 }
 
 void FrmMain::placeWorkCentreLabels(int i)
@@ -211,34 +199,9 @@ void FrmMain::showWorkCentreName(int i, const QString &name)
     nameLabel->setCaption(name);
     nameLabel->adjustSize();
     centreNameLabel(i);
-    lblGanttWc[std::size_t(i)]->setCaption(name);
+    pnlGantt->showWorkCentreName(i, name);
     if (i < layout::moveEntryCount)
         lblMovePath[std::size_t(i)]->setCaption(name);
     if (FrmRoutePath *editor = routeTypes->routePathEditor())
         editor->showWorkCentreName(i, name);
-}
-
-void FrmMain::layOutCapacityHeader()
-{
-    const int f = Control::fineUnitsPerPixel;
-    const auto &names = localMonthNames();
-    lblTitle[3]->setCaption(QString::fromStdString(engine::monthText(g.currentDate, names)));
-    int secondMonthLeftFine = layout::secondMonthHiddenLeftFine;
-    int bandLeftFine = layout::weekendBandDesignLeftFine;
-    for (int d = 0; d < engine::calendarSlotCount; ++d) {
-        const dbaccess::Date date = g.currentDate.addDays(d);
-        const int leftFine = layout::ganttDateLeftFine + layout::ganttDateStepFine * d;
-        lblGanttDate[d]->setCaption(QString::number(date.day()));
-        lblGanttDate[d]->setForeground(d > 0 && date.isWeekend() ? QColor(144, 144, 144)
-                                                                 : QColor(0, 0, 0));
-        if (d > 0 && date.isSaturday() && bandLeftFine > 11000)
-            bandLeftFine = leftFine - 160;
-        if (date.day() == 1) {
-            lblTitle[14]->setCaption(QString::fromStdString(engine::monthText(date, names)));
-            if (d > 2)
-                secondMonthLeftFine = leftFine;
-        }
-    }
-    imgAlert0->move(bandLeftFine / f, layout::weekendBandTopFine / f);
-    lblTitle[14]->move(secondMonthLeftFine / f, lblTitle[14]->y());
 }

@@ -5,6 +5,7 @@
 #include "engine/order_detail.h"
 #include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
@@ -77,7 +78,7 @@ void OrderDetailPanel::pressDescription(int row)
     m_window.SelectJobRow(row);
     const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId,
                                               QLocale().name().toStdString());
-    m_window.pnlGantt->hide();
+    m_window.capacityPanel().hide();
     show(m_window.jobList().descriptionAt(row), view);
 }
 
