@@ -101,10 +101,9 @@ void CapacityPanel::clearWorkCentres()
 // One row below the one before.
 void CapacityPanel::addWorkCentre(int i, const QString &name)
 {
+    const int topFine = layout::ganttNameTopFine + layout::ganttNameStepFine * i;
     auto *ganttName = makeLabel(indexed("lblGanttWc", i),
-                                QRect(layout::ganttNameLeft,
-                                      (layout::ganttNameTopFine + layout::ganttNameStepFine * i) / f,
-                                      70, 14));
+                                QRect(layout::ganttNameLeft, topFine / f, 70, 14));
     ganttName->setFont(uiFont(9));
     ganttName->setForeground(QColor(128, 128, 128));
     ganttName->showOnOneLine();
