@@ -159,6 +159,8 @@ private:
     void makeWorkCentreLabels(int slotIndex, const QString &name);
     void placeWorkCentreLabels(int slotIndex);
     void centreNameLabel(int slotIndex);
+    // A work centre's name on the plan: black, bold and lower while it is selected.
+    void markWorkCentreName(int slotIndex, bool selected);
     void placeDraggedLabels(int slotIndex);
     void placeDateLabel(int slotIndex);
     void resetRoutePictures();

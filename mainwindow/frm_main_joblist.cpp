@@ -29,12 +29,8 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
     lblTitle[1]->clear();
     m_jobList->clearRows();
     if (resetWcLabels) {
-        for (int i = 0; i < iconHolderCount(); ++i) {
-            lblWcName[std::size_t(i)]->setForeground(toQColor(engine::colours::grey));
-            lblWcName[std::size_t(i)]->setBold(false);
-            lblWcName[std::size_t(i)]->move(lblWcName[std::size_t(i)]->x(),
-                                            g.wcPosY[std::size_t(i)] + layout::nameLabelBelow);
-        }
+        for (int i = 0; i < iconHolderCount(); ++i)
+            markWorkCentreName(i, false);
         pnlGantt->unmarkWorkCentres();
         for (Control *free : lblBlockAvailHrs)
             free->clear();
@@ -96,11 +92,8 @@ void FrmMain::setUpViewTitles()
     workCentreEditor().txtWcname->setText(lblTitle[0]->caption());
     lblTitle[8]->setCaption(lblTitle[0]->caption());
     if (g.isSlot(g.selectedWc)) {
-        const std::size_t s = std::size_t(g.selectedWc - 1);
-        name->setForeground(Qt::black);
-        name->setBold(true);
-        name->move(name->x(), g.wcPosY[s] + layout::selectedNameLabelBelow);
-        pnlGantt->markWorkCentre(int(s));
+        markWorkCentreName(g.selectedWc - 1, true);
+        pnlGantt->markWorkCentre(g.selectedWc - 1);
     }
     lblTitle[4]->setCaption(lblCalBlock[std::size_t(g.selectedDay)]->caption());
 }

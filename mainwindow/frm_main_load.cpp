@@ -10,6 +10,7 @@
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
@@ -178,6 +179,18 @@ void FrmMain::centreNameLabel(int i)
 {
     Control *name = lblWcName[std::size_t(i)];
     name->move(g.wcPosX[std::size_t(i)] + layout::nameLabelCentre - name->width() / 2, name->y());
+}
+
+void FrmMain::markWorkCentreName(int i, bool selected)
+{
+    Control *name = lblWcName[std::size_t(i)];
+    name->setForeground(selected ? QColor(Qt::black) : toQColor(engine::colours::grey));
+    name->setBold(selected);
+    // Bold type is wider: the label takes the width of its name as now drawn.
+    name->adjustSize();
+    centreNameLabel(i);
+    const int below = selected ? layout::selectedNameLabelBelow : layout::nameLabelBelow;
+    name->move(name->x(), g.wcPosY[std::size_t(i)] + below);
 }
 
 int FrmMain::addWorkCentreSlot(QPoint iconAt, int iconStyle)

@@ -19,12 +19,8 @@ void FrmMain::ListMaterialRequirements()
     g.hoverFrozen = true;
     pnlDispatchCover->hide();
     if (g.queueSelected()) {
-        if (g.isSlot(g.selectedWc)) {
-            const std::size_t s = std::size_t(g.selectedWc - 1);
-            lblWcName[s]->setForeground(QColor(128, 128, 128));
-            lblWcName[s]->setBold(false);
-            lblWcName[s]->move(lblWcName[s]->x(), g.wcPosY[s] + layout::nameLabelBelow);
-        }
+        if (g.isSlot(g.selectedWc))
+            markWorkCentreName(g.selectedWc - 1, false);
         g.selectedWc = engine::views::pending;
         RedrawFloorPlan();
     }

@@ -187,6 +187,23 @@ private slots:
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("1 of 16 active route types")));
     }
 
+    // A selected work centre's name is drawn bold, whole and centred under its icon; once
+    // another is selected it is drawn plain, whole and centred again.
+    void theSelectedNameIsShownWhole()
+    {
+        f->start();
+        const Control *name = control("lblWcName", 1);
+        const auto check = [&](bool bold) {
+            QCOMPARE(name->isBold(), bold);
+            QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->caption()));
+            QCOMPARE(name->x() + name->width() / 2, g().wcPosX[1] + 37);
+        };
+        testsupport::move(canvas(), iconCentre(g(), 2));
+        check(true);
+        testsupport::move(canvas(), iconCentre(g(), 1));
+        check(false);
+    }
+
     void hoverSelectsAndReselects()
     {
         f->start();
