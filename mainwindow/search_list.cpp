@@ -111,6 +111,10 @@ void SearchList::jump(int entry)
         return;
     Global &g = m_window.global();
     const std::int64_t lineId = chosen->tag.toLongLong();
+    // The route of the line selected before leaves the plan, also when no row of the
+    // chosen line is selected below.
+    if (lineId > 0)
+        m_window.clearShownRoute();
     g.showLineRoute(lineId);
     if (lineId <= 0)
         return;

@@ -355,6 +355,24 @@ private slots:
         QCOMPARE(box()->text(), QStringLiteral("so1"));
     }
 
+    // A jump to a line that starts beyond the strip selects no row: the route of the line
+    // selected before leaves the plan all the same, its date labels and highlights too.
+    void aJumpBeyondTheStripLeavesNoRouteOfTheLineBefore()
+    {
+        const int before = orderLine("SO31", "Casement window", "Shop", 1, 0);
+        f->addJob(before, 3, "1", 1, 0, workingDate().addDays(2));
+        orderLine("SO32", "Sash window", "Shop", 2, 90);
+        f->start();
+        view(1);
+        clickAtWindow(&w(), middleOf(control("lblRowSO", 0)));
+        QVERIFY(!control("lblWcDate", 2)->caption().isEmpty());
+        type("so32");
+        pressEntry(0);
+        QCOMPARE(g().selectedWc, 2);
+        QCOMPARE(control("lblWcDate", 2)->caption(), QString());
+        QCOMPARE(testsupport::highlightedSlots(w()), std::vector<int>{});
+    }
+
     void theArrowShowsOrHidesTheListAndThePointerMarksAnEntry()
     {
         orderLine("SO12", "Casement window", "Shop");
