@@ -138,11 +138,13 @@ void FrmMain::moveTickedJobs(int entry)
         lastMoved = job;
         g.database->rsEdit.open(data::jobs::setWorkCentre(lastMoved, target));
     }
-    for (int &step : g.routePathSteps) {
-        if (step == g.selectedWc) {
-            step = target;
-            break;
-        }
+    auto &steps = g.routePathSteps;
+    if (const auto moved = std::find(steps.begin(), steps.end(), g.selectedWc);
+        moved != steps.end()) {
+        *moved = target;
+        // The highlighted icons follow the route as it now goes.
+        for (int i = 0; i < iconHolderCount(); ++i)
+            setIconHighlighted(i, std::find(steps.begin(), steps.end(), i + 1) != steps.end());
     }
     g.selectedWc = target;
     RefreshJobList(true, lastMoved);

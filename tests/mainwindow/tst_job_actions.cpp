@@ -182,6 +182,24 @@ private slots:
         QCOMPARE(control("lblRowHrs", 1)->tag.toInt(), c);
     }
 
+    // The selected line's job moves on: its route goes through the new work centre, whose
+    // icon is highlighted in place of the old one's.
+    void movedJobsTakeTheHighlightWithThem()
+    {
+        const auto lines = f->openLines(1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 2, "1");
+        f->addJob(lines[0], 5, "1", 1, 0, friday.addDays(3));
+        f->start();
+        view(2);
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{2, 5}));
+        pressButton(4, QPointF(5, 5)); // the move half
+        testsupport::press(control("lblMovePath", 3), QPointF(30, 30));
+        QCOMPARE(g().selectedWc, 4);
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{4, 5}));
+    }
+
     void aRouteLeavesThePlanWithItsLine_data()
     {
         QTest::addColumn<bool>("remove"); // else a new route type is started
