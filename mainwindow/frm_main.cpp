@@ -214,7 +214,7 @@ void FrmMain::createPanels()
         };
     }
     pnlRawmat = panel(QStringLiteral("pnlRawmat"), layout::materialsHeader, Panel::Materials);
-    m_orderDetail = new OrderDetailPanel(*this);
+    m_orderDetail = new OrderDetailPanel(*this, g);
     imgJobPanel = m_orderDetail->imgJobPanel;
     lblTitle[1] = m_orderDetail->lblTitle1;
     lblTitle[2] = m_orderDetail->lblTitle2;

@@ -78,6 +78,9 @@ public:
     void SelectJobRow(int row);
     void openRunHoursBox(int row);
     void openCommentBox(int row);
+    // A press on a row's description: selects the row and opens the order detail panel
+    // on its line. Not in the pending view, and not on an emptied row.
+    void openOrderDetail(int row);
     void highlightMoveEntry(int entry);
     void moveTickedJobs(int entry);
 

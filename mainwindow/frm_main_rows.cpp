@@ -8,6 +8,7 @@
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
 #include "engine/job_list.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -22,8 +23,7 @@
 void FrmMain::connectJobList()
 {
     connect(m_jobList, &JobListView::rowPressed, this, &FrmMain::SelectJobRow);
-    connect(m_jobList, &JobListView::descriptionPressed, m_orderDetail,
-            &OrderDetailPanel::pressDescription);
+    connect(m_jobList, &JobListView::descriptionPressed, this, &FrmMain::openOrderDetail);
     connect(m_jobList, &JobListView::hoursPressed, this, &FrmMain::openRunHoursBox);
     connect(m_jobList, &JobListView::notePressed, this, &FrmMain::openCommentBox);
     connect(m_jobList, &JobListView::saveAsked, this, &FrmMain::saveTypedEdits);
@@ -42,6 +42,16 @@ void FrmMain::connectMoveEntries()
             guarded([&] { moveTickedJobs(e); }, QStringLiteral("moving the ticked jobs"));
         };
     }
+}
+
+void FrmMain::openOrderDetail(int row)
+{
+    const std::int64_t lineId = m_jobList->lineIdAt(row);
+    if (g.selectedWc == engine::views::pending || lineId <= 0)
+        return;
+    SelectJobRow(row);
+    pnlGantt->hide();
+    m_orderDetail->showLine(lineId, m_jobList->descriptionAt(row));
 }
 
 void FrmMain::SelectJobRow(int row)
