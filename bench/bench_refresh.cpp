@@ -75,7 +75,7 @@ int main(int argc, char *argv[])
 
     // The paint of the plan into an offscreen picture, with a route and the highlight.
     FloorPlanScene scene;
-    scene.selectedLineId = 42;
+    scene.routeShown = true;
     scene.routePathSteps = {1, 2, 6, 9, 14, 0, 0, 0, 0, 0};
     const auto &pictures = PictureStore::instance();
     for (int i = 0; i < workCentres; ++i) {

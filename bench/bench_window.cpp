@@ -19,12 +19,11 @@
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
 #include "engine/job_list.h"
-#include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
-#include "mainwindow/messages.h"
 #include "mainwindow/startup_sequence.h"
+#include "mainwindow/window_state.h"
 #include "tests/support/test_database.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -89,7 +88,12 @@ struct Window
         g.erp = erp;
         window = std::make_unique<FrmMain>(g);
         prepareMainWindow(g, *window);
-        window->canvas()->installEventFilter(&canvasPaints);
+        // The controls the benchmark drives and reads, found once by their names.
+        canvas = window->findChild<QWidget *>(QStringLiteral("picCanvas"));
+        dispatchButton = window->findChild<QWidget *>(QStringLiteral("btnMenu_5"));
+        for (int r = 0; r < 27; ++r)
+            orders.push_back(window->findChild<Control *>(QStringLiteral("lblRowSO_%1").arg(r)));
+        canvas->installEventFilter(&canvasPaints);
         window->show();
         drawn();
     }
@@ -101,16 +105,16 @@ struct Window
     {
         return QPointF(g.wcPosX[std::size_t(slot - 1)] + 37, g.wcPosY[std::size_t(slot - 1)] + 37);
     }
-    void hover(int slot) { send(window->canvas(), QEvent::MouseMove, iconCentre(slot), Qt::NoButton); }
-    void onDoor() { send(window->canvas(), QEvent::MouseMove, QPointF(50, 30), Qt::NoButton); }
+    void hover(int slot) { send(canvas, QEvent::MouseMove, iconCentre(slot), Qt::NoButton); }
+    void onDoor() { send(canvas, QEvent::MouseMove, QPointF(50, 30), Qt::NoButton); }
     void pressDispatch()
     {
-        send(window->btnMenu.at(5), QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
+        send(dispatchButton, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton);
     }
     std::vector<std::int64_t> shownLines() const
     {
         std::vector<std::int64_t> lines;
-        for (Control *so : window->lblRowSO)
+        for (const Control *so : orders)
             if (!so->caption().isEmpty())
                 lines.push_back(so->tag.toLongLong());
         return lines;
@@ -120,6 +124,9 @@ struct Window
     Global g;
     PaintCounter canvasPaints;
     std::unique_ptr<FrmMain> window;
+    QWidget *canvas = nullptr;
+    QWidget *dispatchButton = nullptr;
+    std::vector<Control *> orders; // lblRowSO_0 … lblRowSO_26
 };
 
 std::vector<std::int64_t> linesOf(const engine::JobListResult &result)

@@ -17,7 +17,7 @@ void paintFloorPlan(QPainter &painter, const FloorPlanScene &scene)
                QPoint(layout::routeLineOffset, layout::routeLineOffset);
     };
 
-    if (scene.selectedLineId > 0) {
+    if (scene.routeShown) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(layout::routeLineColour, layout::routeLineWidth, Qt::SolidLine,
@@ -31,7 +31,7 @@ void paintFloorPlan(QPainter &painter, const FloorPlanScene &scene)
         painter.restore();
     }
 
-    if (scene.selectedWc >= 1 && scene.selectedWc <= slotCount && scene.selectedLineId != 1) {
+    if (scene.selectedWc >= 1 && scene.selectedWc <= slotCount && !scene.routeTypePreview) {
         const QPoint at = scene.iconPlaces[std::size_t(scene.selectedWc - 1)] + layout::focusOffset;
         TransparentBlt(painter, at.x(), at.y(), layout::focusSize.width(),
                        layout::focusSize.height(), pictures.robotFocus());

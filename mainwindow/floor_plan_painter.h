@@ -14,7 +14,8 @@ class QPainter;
 struct FloorPlanScene
 {
     int selectedWc = 0;
-    std::int64_t selectedLineId = 0;
+    bool routeShown = false;       // the lines of routePathSteps are drawn
+    bool routeTypePreview = false; // a route type's preview: no highlight under selectedWc
     std::array<int, 10> routePathSteps{};
     std::vector<QPoint> iconPlaces;     // per slot, the icon's top-left corner
     std::vector<QPixmap> iconPictures;  // per slot, normal or highlighted icon

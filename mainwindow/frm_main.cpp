@@ -1,14 +1,16 @@
 #include "mainwindow/frm_main.h"
 
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/route_types_panel.h"
-#include "mainwindow/work_centre_editor.h"
 #include "mainwindow/order_detail_panel.h"
+#include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
+#include "mainwindow/work_centre_editor.h"
 #include "pictures/picture_store.h"
 #include "platform/fonts.h"
+#include "widgets/guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,32 +21,6 @@ namespace {
 QString indexed(const char *name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
-}
-
-QRect rowPlace(const QRect &row0, int row)
-{
-    return row0.translated(0, layout::rowStep * row);
-}
-
-// What a command does, for a message that says it was not done.
-QString commandName(int index)
-{
-    switch (index) {
-    case 3: return QStringLiteral("opening the work-centre editor");
-    case 4: return QStringLiteral("moving or removing the ticked jobs");
-    case 5: return QStringLiteral("showing the dispatch list");
-    case 6: return QStringLiteral("showing the production list");
-    case 7: return QStringLiteral("saving the work centre");
-    case 8: return QStringLiteral("listing the materials to buy");
-    case 10: return QStringLiteral("adding a work centre");
-    case 12: return QStringLiteral("assigning the route type");
-    case 13: return QStringLiteral("starting a new route type");
-    case 14: return QStringLiteral("showing the load forecast");
-    case 16: return QStringLiteral("opening the route types");
-    case 17: return QStringLiteral("editing the route type");
-    case 18: return QStringLiteral("saving the run hours and comment");
-    default: return QString();
-    }
 }
 
 } // namespace
@@ -64,8 +40,11 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     createJobList();
     createPanels();
     createCapacityPanel();
-    createButtons();
-    connectRowEvents();
+    createCommands();
+    routeTypes->useAssignButton(btnMenu.at(12));
+    m_jobList->useSaveButton(btnMenu.at(18));
+    connectJobList();
+    connectMoveEntries();
     m_workCentreEditor = std::make_unique<WorkCentreEditor>(*this, pnlMenu[1], pnlMenu[4]);
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
@@ -87,19 +66,6 @@ Control *FrmMain::makePicture(QWidget *parent, const QString &name, QPoint at,
     auto *control = makeControl(parent, name, QRect(at, picture.size()));
     control->setPicture(picture);
     return control;
-}
-
-Control *FrmMain::makeButton(int index, QWidget *parent, QPoint at, const QString &accessibleName)
-{
-    const QPixmap face = PictureStore::instance().button(index);
-    auto *button = makePicture(parent, indexed("btnMenu", index), at, face);
-    button->setAccessibleName(accessibleName);
-    button->setCursor(Qt::PointingHandCursor);
-    // Buttons stand in front of what their container held before, one over the other
-    // in the order they are made.
-    button->raise();
-    btnMenu[index] = button;
-    return button;
 }
 
 void FrmMain::guarded(const std::function<void()> &work, const QString &action)
@@ -192,40 +158,7 @@ void FrmMain::createCalendarStrip()
 
 void FrmMain::createJobList()
 {
-    const auto &pictures = PictureStore::instance();
-    for (int r = 0; r < layout::rowCount; ++r) {
-        imgRowCheck[r] = makePicture(this, indexed("imgRowCheck", r),
-                                     rowPlace(layout::rowCheck, r).topLeft(), pictures.rowTick());
-        imgRowCheck[r]->setAccessibleName(QStringLiteral("tick row %1").arg(r + 1));
-        imgRowCheck[r]->hide();
-        lblRowSO[r] = makeControl(this, indexed("lblRowSO", r), rowPlace(layout::rowOrder, r));
-        lblRowDue[r] = makeControl(this, indexed("lblRowDue", r), rowPlace(layout::rowDue, r));
-        lblRowQty[r] = makeControl(this, indexed("lblRowQty", r), rowPlace(layout::rowQuantity, r));
-        lblRowQty[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblRowHrs[r] = makeControl(this, indexed("lblRowHrs", r), rowPlace(layout::rowHours, r));
-        lblRowHrs[r]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        lblRowSeq[r] = makeControl(this, indexed("lblRowSeq", r), rowPlace(layout::rowPosition, r));
-        lblRowSeq[r]->setAlignment(Qt::AlignCenter);
-        lblRowSeq[r]->setBackground(Qt::white);
-        lblRowDesc[r] =
-            makeControl(this, indexed("lblRowDesc", r), rowPlace(layout::rowDescription, r));
-        lblRowCust[r] = makeControl(this, indexed("lblRowCust", r), rowPlace(layout::rowCustomer, r));
-        lblRowNote[r] = makeControl(this, indexed("lblRowNote", r), rowPlace(layout::rowNote, r));
-        lblRowNote[r]->setForeground(QColor(64, 64, 64));
-        imgStatus[r] = makePicture(this, indexed("imgStatus", r),
-                                   rowPlace(layout::rowStatus, r).topLeft(), pictures.status(3));
-        imgStatus[r]->setPicture(pictures.status(3), 3);
-        imgStatus[r]->setAccessibleName(QStringLiteral("job status, row %1").arg(r + 1));
-        imgStatus[r]->hide();
-        for (Control *cell : {lblRowSO[r], lblRowDesc[r], lblRowNote[r], lblRowHrs[r]})
-            cell->setCursor(Qt::PointingHandCursor);
-        for (Control *cell : {lblRowSO[r], lblRowDesc[r], lblRowCust[r], lblRowNote[r]})
-            cell->showOnOneLine();
-    }
-    lblRowTotal = makeControl(this, QStringLiteral("lblRowTotal"), layout::rowTotal);
-    lblRowTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lblRowTotal->setFont(uiFont(9, Face::Semibold));
-
+    m_jobList = new JobListView(g, this);
     lblTitle[0] = makeControl(this, indexed("lblTitle", 0), layout::listTitle);
     lblTitle[0]->setFont(uiFont(11.25, Face::Semilight));
     lblTitle[0]->setCaption(QStringLiteral("sales order"));
@@ -252,40 +185,6 @@ void FrmMain::createJobList()
     txtSearch->setText(QStringLiteral("Search.."));
     txtSearch->setStyleSheet(QStringLiteral("color: rgb(192,192,192); background: transparent;"));
     txtSearch->setFocusPolicy(Qt::ClickFocus); // the prompt stays until the box is clicked
-
-    txtRunHrs = new QLineEdit(this);
-    txtRunHrs->setObjectName(QStringLiteral("txtRunHrs"));
-    txtRunHrs->setGeometry(layout::runHoursBox);
-    txtRunHrs->setAlignment(Qt::AlignCenter);
-    txtRunHrs->hide();
-    txtComment = new QLineEdit(this);
-    txtComment->setObjectName(QStringLiteral("txtComment"));
-    txtComment->setGeometry(layout::commentBox);
-    txtComment->setMaxLength(layout::commentTyped);
-    txtComment->hide();
-
-    scrJobList = new QScrollBar(Qt::Vertical, this);
-    scrJobList->setObjectName(QStringLiteral("scrJobList"));
-    scrJobList->setAccessibleName(QStringLiteral("job list position"));
-    scrJobList->setGeometry(layout::listScrollBar);
-    scrJobList->setCursor(Qt::PointingHandCursor);
-    scrJobList->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: rgb(242,242,246); width: 8px; margin: 0; border: none;"
-        " border-radius: 4px; }"
-        "QScrollBar::handle:vertical { background: rgb(176,176,190); min-height: 24px;"
-        " border-radius: 4px; }"
-        "QScrollBar::handle:vertical:hover { background: rgb(128,128,146); }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
-    scrJobList->hide();
-    connect(scrJobList, &QScrollBar::valueChanged, this, [this](int firstRow) {
-        guarded([&] { scrollJobList(firstRow); }, QStringLiteral("scrolling the job list"));
-    });
-
-    imgAlert[2] = makePicture(this, indexed("imgAlert", 2), layout::reorderArrows.topLeft(),
-                              pictures.reorderArrows());
-    imgAlert[2]->setAccessibleName(QStringLiteral("move job up or down"));
-    imgAlert[2]->hide();
 }
 
 void FrmMain::createPanels()
@@ -315,7 +214,7 @@ void FrmMain::createPanels()
         };
     }
     pnlRawmat = panel(QStringLiteral("pnlRawmat"), layout::materialsHeader, Panel::Materials);
-    m_orderDetail = new OrderDetailPanel(*this);
+    m_orderDetail = new OrderDetailPanel(*this, g);
     imgJobPanel = m_orderDetail->imgJobPanel;
     lblTitle[1] = m_orderDetail->lblTitle1;
     lblTitle[2] = m_orderDetail->lblTitle2;
@@ -339,66 +238,7 @@ void FrmMain::createPanels()
     }
 }
 
-void FrmMain::createCapacityPanel()
-{
-    const auto &pictures = PictureStore::instance();
-    pnlGantt = makeControl(this, QStringLiteral("pnlGantt"), layout::capacityPanel);
-    pnlGantt->setPicture(pictures.panel(PictureStore::Panel::Capacity));
-    pnlGantt->hide();
-    pnlGantt->onPress = [this](Qt::MouseButton, QPointF) { pnlGantt->hide(); };
-
-    const int f = Control::fineUnitsPerPixel;
-    imgAlert[0] = makePicture(pnlGantt, indexed("imgAlert", 0),
-                              QPoint(layout::weekendBandDesignLeftFine / f,
-                                     layout::weekendBandTopFine / f),
-                              pictures.weekendBand());
-    imgAlert[0]->lower();
-    imgAlert[0]->setAccessibleName(QStringLiteral("weekend bands"));
-    lblTitle[3] = makeControl(pnlGantt, indexed("lblTitle", 3), QRect(1215 / f, 30 / f, 150, 20));
-    lblTitle[3]->setFont(uiFont(11, Face::Semibold));
-    lblTitle[3]->setCaption(QStringLiteral("February"));
-    lblTitle[14] = makeControl(pnlGantt, indexed("lblTitle", 14), QRect(1215 / f, 30 / f, 150, 20));
-    lblTitle[14]->setFont(uiFont(11, Face::Semibold));
-    lblTitle[14]->setForeground(QColor(192, 192, 192));
-    lblTitle[14]->setCaption(QStringLiteral("March"));
-    for (int d = 0; d < engine::calendarSlotCount; ++d) {
-        lblGanttDate[d] = makeControl(
-            pnlGantt, indexed("lblGanttDate", d),
-            QRect((layout::ganttDateLeftFine + layout::ganttDateStepFine * d) / f,
-                  layout::ganttDateTopFine / f, 24, 14));
-        lblGanttDate[d]->setFont(uiFont(8.25));
-    }
-}
-
-void FrmMain::createButtons()
-{
-    const auto &pictures = PictureStore::instance();
-    Control *logo = makeButton(0, picCanvas, QPoint(58, 2), QStringLiteral("sales order intake"));
-    logo->setPicture(pictures.menuLogo(0), 0);
-    logo->onMove = [this](Qt::MouseButtons, QPointF) { guarded([&] { logoHover(); },
-                QStringLiteral("the planning run and the list of pending sales orders")); };
-    makeButton(3, picCanvas, QPoint(9, 79), QStringLiteral("work centre editor"));
-    makeButton(16, picCanvas, QPoint(9, 124), QStringLiteral("route types"));
-    makeButton(8, picCanvas, QPoint(3, 774), QStringLiteral("materials purchase requirements"));
-    makeButton(6, picCanvas, QPoint(7, 840), QStringLiteral("production list"));
-    makeButton(5, picCanvas, QPoint(990, 890), QStringLiteral("dispatch"));
-    makeButton(4, this, QPoint(1835, 70), QStringLiteral("move or remove ticked jobs"))->hide();
-    makeButton(9, this, QPoint(1317, 105), QStringLiteral("column titles"))->hide();
-    makeButton(14, this, QPoint(1000, 28), QStringLiteral("load forecast"))
-        ->setToolTip(QStringLiteral("project gantt"));
-    makeButton(18, this, layout::runHoursBox.topLeft() + QPoint(55, 0),
-               QStringLiteral("save run hours and comment"))
-        ->hide();
-    makeButton(7, pnlMenu[1], QPoint(139, 486), QStringLiteral("apply work centre"));
-    makeButton(10, pnlMenu[1], QPoint(272, 486), QStringLiteral("add work centre"));
-    makeButton(11, pnlMenu[1], QPoint(346, 486), QStringLiteral("remove work centre"))->hide();
-    // The route-types panel made its own buttons (12, 13, 17).
-    for (auto [index, button] : btnMenu) {
-        button->onPress = [this, index = index](Qt::MouseButton, QPointF at) {
-            guarded([&] { pressMenu(index, at); }, commandName(index));
-        };
-    }
-}
+void FrmMain::createCapacityPanel() { pnlGantt = new CapacityPanel(g, this); }
 
 void FrmMain::paintEvent(QPaintEvent *)
 {
@@ -412,12 +252,10 @@ void FrmMain::mousePressEvent(QMouseEvent *event)
             QStringLiteral("the press beside the job list"));
 }
 
-bool FrmMain::productionListMode() const { return !imgStatus[0]->isHidden(); }
-
-void FrmMain::hideStatusPictures()
+void FrmMain::leaveProductionList()
 {
-    for (Control *status : imgStatus)
-        status->hide();
+    g.leaveProductionList();
+    m_jobList->hideStatusColumn();
 }
 
 

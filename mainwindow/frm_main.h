@@ -1,10 +1,11 @@
 #pragma once
 
-#include "mainwindow/control.h"
 #include "engine/auto_schedule.h"
 #include "engine/materials.h"
-#include "mainwindow/global.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/commands.h"
+#include "mainwindow/window_state.h"
+#include "widgets/control.h"
+#include "widgets/guard.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -14,8 +15,9 @@
 #include <memory>
 #include <vector>
 
+class CapacityPanel;
 class FloorCanvas;
-class QScrollBar;
+class JobListView;
 class RouteTypesPanel;
 class WorkCentreEditor;
 class OrderDetailPanel;
@@ -39,9 +41,6 @@ public:
     // Shared routines. A rebuild keeps the list where it is scrolled to, unless the
     // list is another one than before; a job named by `showJob` is scrolled into view.
     void RefreshJobList(bool resetWcLabels, std::int64_t showJob = 0);
-    // Shows the list from its row `firstRow` on (kept within the list): the rows are
-    // read afresh, 27 of them; ticks, edit boxes and the reorder arrows go with their rows.
-    void scrollJobList(int firstRow);
     void RedrawFloorPlan();
     // Shows a route type on the plan: the icons of these slots highlighted and joined by
     // lines in this order, no date labels and no highlight under the selected work centre.
@@ -79,21 +78,16 @@ public:
     void SelectJobRow(int row);
     void openRunHoursBox(int row);
     void openCommentBox(int row);
-    void nextStatus(int row);
-    void placeReorderArrows(int row);
-    void reorder(bool down);
+    // A press on a row's description: selects the row and opens the order detail panel
+    // on its line. Not in the pending view, and not on an emptied row.
+    void openOrderDetail(int row);
     void highlightMoveEntry(int entry);
     void moveTickedJobs(int entry);
 
-    // The commands of the btnMenu images, by index; `at` is the press in the
-    // button's fine units.
-    void pressMenu(int index, QPointF at);
-    void saveRunHoursAndComment();
     void removeOrMoveTickedJobs(QPointF at);
     void showProductionList();
     void showDispatch();
     void toggleLoadForecast();
-    void ForecastLoad();
     void ListMaterialRequirements();
 
     // The work-centre editor (pnlMenu(1)).
@@ -105,8 +99,8 @@ public:
     // Shows a work centre's name wherever work-centre names are shown.
     void showWorkCentreName(int slotIndex, const QString &name);
 
-    bool productionListMode() const;
-    void hideStatusPictures();
+    // Commands and another work centre leave the production list: the status pictures go.
+    void leaveProductionList();
     int iconHolderCount() const { return int(m_iconFocused.size()); }
     bool iconHighlighted(int slotIndex) const { return m_iconFocused.at(std::size_t(slotIndex)); }
     void setIconHighlighted(int slotIndex, bool highlighted);
@@ -114,45 +108,32 @@ public:
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
+    JobListView &jobList() { return *m_jobList; }
+    CapacityPanel &capacityPanel() { return *pnlGantt; }
     Global &global() { return g; }
 
     // Controls, by the names the program documents them by.
     FloorCanvas *picCanvas = nullptr;
-    std::array<Control *, 27> imgRowCheck{}, lblRowSO{}, lblRowDue{}, lblRowQty{}, lblRowHrs{},
-        lblRowSeq{}, lblRowDesc{}, imgStatus{}, lblRowCust{}, lblRowNote{};
-    Control *lblRowTotal = nullptr;
-    QScrollBar *scrJobList = nullptr; // the job list's position in the whole list
     std::array<Control *, 18> lblTitle{};
     std::map<int, Control *> btnMenu;
     std::array<Control *, 6> pnlMenu{};
-    Control *pnlGantt = nullptr;
     Control *imgJobPanel = nullptr;
     Control *pnlRawmat = nullptr;
     Control *pnlDispatchCover = nullptr;
-    std::array<Control *, 3> imgAlert{}; // 0 weekend band, 2 reorder arrows
     std::array<Control *, 23> imgDayBlock{}, lblCalBlock{}, lblBlockCapacity{},
-        lblBlockAvailHrs{}, lblGanttDate{};
-    std::vector<Control *> lblWcName, lblWcDate, lblGanttWc;
+        lblBlockAvailHrs{};
+    std::vector<Control *> lblWcName, lblWcDate;
     Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
-    std::vector<Control *> imgGanttBlock;
     std::array<Control *, 20> lblSearchList{}, lblMovePath{};
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
     std::array<Control *, 6> lblComponent{}, lblBomQty{}, lblBomUom{};
     QLineEdit *txtSearch = nullptr;
-    QLineEdit *txtRunHrs = nullptr;
-    QLineEdit *txtComment = nullptr;
-    QString txtRunHrsTag, txtCommentTag;
-    // The job the edit boxes were loaded for; a save writes to it even when a rebuild
-    // has since put another job in that row.
-    std::int64_t editedJobId = 0;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The wheel over the job list (its rows and their controls pass it on) scrolls it.
-    void wheelEvent(QWheelEvent *event) override;
 
 private:
     friend class RouteTypesPanel;
@@ -162,49 +143,32 @@ private:
     void createJobList();
     void createPanels();
     void createCapacityPanel();
-    void createButtons();
-    void connectRowEvents();
-    bool rowCarriesJob(int row) const;
-    bool rowShowsLine(int row) const;
+    // The btnMenu commands: what each button is, where it stands and what it runs.
+    std::vector<Command> commandTable();
+    void createCommands();
+    QWidget *commandParent(CommandOwner owner);
+    // A press on btnMenu(index), in one guard: the production list is left first.
+    void runCommand(int index, QPointF at);
+    void connectJobList();
+    // Enter in an edit box: as a press on the save button.
+    void saveTypedEdits();
+    void showListAfresh(std::int64_t showJob);
+    void connectMoveEntries();
     Control *makeControl(QWidget *parent, const QString &name, const QRect &place);
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
-    Control *makeButton(int index, QWidget *parent, QPoint at, const QString &accessibleName);
 
     int loadWorkCentres();
     int loadRouteTypes();
-    void layOutCapacityHeader();
     void makeWorkCentreLabels(int slotIndex, const QString &name);
     void placeWorkCentreLabels(int slotIndex);
     void centreNameLabel(int slotIndex);
+    // A work centre's name on the plan: black, bold and lower while it is selected.
+    void markWorkCentreName(int slotIndex, bool selected);
     void placeDraggedLabels(int slotIndex);
     void placeDateLabel(int slotIndex);
     void resetRoutePictures();
 
-    // What a ticked row holds: a tick stays with it while the list scrolls.
-    struct RowKey
-    {
-        std::int64_t lineId = 0;
-        std::int64_t jobId = 0;
-        bool operator==(const RowKey &) const = default;
-    };
-    RowKey rowKey(int row) const;
-    void tickRow(int row, bool ticked);
-    void clearTicks();
-    void showTicks();
-
-    void clearRows();
-    void clearRowCells();
-    engine::JobListRequest listRequest() const;
-    void showJobListResult(const engine::JobListResult &result, bool resetWcLabels);
-    void showListRows(const engine::JobListResult &result);
-    void showPurchaseRows();
-    void showScrollBar();
-    bool overJobList(QPoint at) const;
-    // Puts the edit boxes beside their job's row, or hides them while the job is not
-    // shown; they come back with what was typed in them when it is shown again.
-    void followEditedJob();
     void showStrip(const engine::JobListResult &result);
-    void loadEditBoxes(int row);
     void setUpViewTitles();
     void copyIconPicture(int slotIndex);
     void guarded(const std::function<void()> &work, const QString &action = QString());
@@ -213,17 +177,13 @@ private:
     void showAfterReconnect();
 
     Global &g;
-    int arrowRow = 0;  // row at which the reorder arrows were last placed
-    std::map<int, RowKey> m_ticks; // ticked rows by list index
-    // txtRunHrs, txtComment, btnMenu(18): shown, but hidden while their job is scrolled away.
-    std::array<bool, 3> m_boxAway{};
-    dbaccess::Decimal m_listHours; // the whole list's hours, as "Total Hrs" shows them
-    int m_wheelAngle = 0;          // wheel turn not yet a whole step
-    std::vector<engine::MaterialRow> m_purchaseRows; // the purchases view, all of its rows
+    CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
+    JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot
     std::vector<bool> m_iconFocused; // per slot: the icon holder shows the highlighted picture
     std::unique_ptr<WorkCentreEditor> m_workCentreEditor;
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
+    std::map<int, Command> m_commands;         // by btnMenu index
 };

@@ -11,6 +11,7 @@
 #include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_painter.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 
@@ -31,7 +32,8 @@ FloorPlanScene FrmMain::floorPlanScene() const
 {
     FloorPlanScene scene;
     scene.selectedWc = g.selectedWc;
-    scene.selectedLineId = g.selectedLineId;
+    scene.routeShown = g.shownRoute != ShownRoute::None;
+    scene.routeTypePreview = g.shownRoute == ShownRoute::RouteType;
     scene.routePathSteps = g.routePathSteps;
     const auto &pictures = PictureStore::instance();
     for (int i = 0; i < iconHolderCount(); ++i) {
@@ -60,7 +62,7 @@ void FrmMain::showRouteTypeOnPlan(const std::array<int, 10> &steps)
     for (int s : steps)
         if (s >= 1 && s <= iconHolderCount())
             setIconHighlighted(s - 1, true);
-    g.selectedLineId = 1;
+    g.showRouteTypePreview();
     RedrawFloorPlan();
 }
 
@@ -115,7 +117,7 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
     Control *date = lblWcDate[std::size_t(i)];
     if (!date->caption().isEmpty()) {
         // A step of the shown route: jump to that work centre on the day its job starts.
-        hideStatusPictures();
+        leaveProductionList();
         g.selectedWc = i + 1;
         RefreshJobList(true);
         RedrawFloorPlan();
@@ -125,12 +127,9 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         chooseDaySlot(d);
         g.dayLocked = true;
         g.hoverFrozen = true;
-        for (int r = 0; r <= 22; ++r) {
-            if (!lblRowSO[r]->tag.isEmpty() && lblRowSO[r]->tag.toLongLong() == g.selectedLineId) {
-                g.selectedLineId = 0;
-                SelectJobRow(r);
-                break;
-            }
+        if (const int r = m_jobList->rowOfLine(g.selectedLineId); r >= 0 && r <= 22) {
+            g.showLineRoute(0); // selects the row afresh, with its route
+            SelectJobRow(r);
         }
         return;
     }
@@ -165,7 +164,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
         return;
     // Clearing a shown route and selecting a new icon need one repaint between them.
     bool redraw = false;
-    if (g.selectedLineId > 0) {
+    if (g.shownRoute != ShownRoute::None) {
         clearShownRoute();
         redraw = true;
     }
@@ -177,7 +176,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
         picCanvas->setCursor(Qt::PointingHandCursor);
     if (i >= 0 && i + 1 != g.selectedWc) {
         g.selectedWc = i + 1;
-        hideStatusPictures();
+        leaveProductionList();
         RefreshJobList(true);
         redraw = true;
     }
@@ -197,7 +196,7 @@ void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
 
 void FrmMain::clearShownRoute()
 {
-    g.selectedLineId = 0;
+    g.showLineRoute(0);
     g.routePathSteps.fill(0);
     resetRoutePictures();
 }

@@ -5,6 +5,8 @@
 #include "data/search_rows.h"
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
+#include "mainwindow/capacity_panel.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
@@ -19,64 +21,24 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-void FrmMain::clearRows()
-{
-    clearRowCells();
-    clearTicks();
-}
-
-void FrmMain::clearRowCells()
-{
-    for (int i = 0; i < layout::rowCount; ++i) {
-        for (Control *cell : {lblRowSO[i], lblRowDue[i], lblRowQty[i], lblRowHrs[i], lblRowSeq[i],
-                              lblRowDesc[i], lblRowCust[i], lblRowNote[i]})
-            cell->clear();
-        // An emptied row carries no line, job or product any more, so clicks on it do nothing.
-        for (Control *cell : {lblRowSO[i], lblRowHrs[i], lblRowDesc[i], lblRowNote[i]})
-            cell->tag.clear();
-        lblRowSeq[i]->setBackground(Qt::white);
-    }
-}
-
-engine::JobListRequest FrmMain::listRequest() const
-{
-    engine::JobListRequest request;
-    request.erp = g.erp;
-    request.selectedWc = g.selectedWc;
-    request.selectedDay = g.selectedDay;
-    request.calendarMode = g.calendarMode;
-    request.productionList = productionListMode();
-    request.currentDate = g.currentDate;
-    request.capacity = g.capacityOf(g.selectedWc);
-    request.monthNames = &localMonthNames();
-    request.firstRow = g.listScroll.firstRow;
-    return request;
-}
-
 void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5],
-                                                       imgAlert[2], txtRunHrs, btnMenu[18]})
+    for (QWidget *w : {pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5]})
         w->hide();
-    m_boxAway[0] = m_boxAway[2] = false; // the hours box and the save button are closed
+    m_jobList->closeHoursBox();
     lblTitle[1]->clear();
-    clearRows();
+    m_jobList->clearRows();
     if (resetWcLabels) {
-        for (int i = 0; i < iconHolderCount(); ++i) {
-            lblWcName[std::size_t(i)]->setForeground(toQColor(engine::colours::grey));
-            lblWcName[std::size_t(i)]->setBold(false);
-            lblWcName[std::size_t(i)]->move(lblWcName[std::size_t(i)]->x(),
-                                            g.wcPosY[std::size_t(i)] + layout::nameLabelBelow);
-            lblGanttWc[std::size_t(i)]->setForeground(toQColor(engine::colours::grey));
-            lblGanttWc[std::size_t(i)]->setBold(false);
-        }
+        for (int i = 0; i < iconHolderCount(); ++i)
+            markWorkCentreName(i, false);
+        pnlGantt->unmarkWorkCentres();
         for (Control *free : lblBlockAvailHrs)
             free->clear();
     }
+    g.view = g.listOfSelection();
     for (auto &slot : g.calendarDays)
         slot.booked = {};
-    btnMenu[4]->setVisible(g.selectedWc > 0 && g.selectedWc != engine::views::dispatchedToday &&
-                           !productionListMode());
+    btnMenu[4]->setVisible(g.view == View::Queue || g.view == View::Dispatch);
     btnMenu[9]->hide();
 
     setUpViewTitles();
@@ -84,15 +46,16 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
     // Another list than the one shown starts at its first row.
     if (g.listScroll.list != g.selectedWc)
         g.listScroll = {g.selectedWc, 0, 0};
-    engine::JobListRequest request = listRequest();
+    engine::JobListRequest request = jobListRequest(g);
     request.showJob = showJob;
     const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
-    lblTitle[5]->setCaption(productionListMode() && g.selectedWc != engine::views::dispatch
-                                ? QStringLiteral("production list")
-                                : lblTitle[4]->caption());
-    showJobListResult(result, resetWcLabels);
+    lblTitle[5]->setCaption(g.view == View::ProductionList ? QStringLiteral("production list")
+                                                           : lblTitle[4]->caption());
+    m_jobList->showList(result);
+    if (result.strip)
+        showStrip(result);
     routeTypes->followRebuiltRows();
 }
 
@@ -129,56 +92,10 @@ void FrmMain::setUpViewTitles()
     workCentreEditor().txtWcname->setText(lblTitle[0]->caption());
     lblTitle[8]->setCaption(lblTitle[0]->caption());
     if (g.isSlot(g.selectedWc)) {
-        const std::size_t s = std::size_t(g.selectedWc - 1);
-        name->setForeground(Qt::black);
-        name->setBold(true);
-        name->move(name->x(), g.wcPosY[s] + layout::selectedNameLabelBelow);
-        lblGanttWc[s]->setForeground(toQColor(engine::colours::selectedWorkCentre));
-        lblGanttWc[s]->setBold(true);
+        markWorkCentreName(g.selectedWc - 1, true);
+        pnlGantt->markWorkCentre(g.selectedWc - 1);
     }
     lblTitle[4]->setCaption(lblCalBlock[std::size_t(g.selectedDay)]->caption());
-}
-
-void FrmMain::showJobListResult(const engine::JobListResult &result, bool)
-{
-    showListRows(result);
-    if (result.strip)
-        showStrip(result);
-    showScrollBar();
-    followEditedJob();
-}
-
-// Copies the rows of the list onto the row controls, which clearRowCells emptied, and
-// the total of the whole list.
-void FrmMain::showListRows(const engine::JobListResult &result)
-{
-    const auto &pictures = PictureStore::instance();
-    g.listScroll.firstRow = result.firstRow;
-    g.listScroll.rowCount = result.listRows;
-    m_listHours = result.listHours;
-    for (int i = 1; i < layout::rowCount; ++i)
-        imgStatus[i]->hide();
-    for (std::size_t r = 0; r < result.rows.size(); ++r) {
-        const auto &row = result.rows[r];
-        lblRowSO[r]->setCaption(text(row.order));
-        lblRowSO[r]->tag = QString::number(row.lineId);
-        lblRowSO[r]->setForeground(toQColor(row.orderColour));
-        lblRowDue[r]->setCaption(text(row.due));
-        lblRowQty[r]->setCaption(text(row.quantity));
-        lblRowHrs[r]->setCaption(text(row.hours));
-        lblRowHrs[r]->tag = row.jobId > 0 ? QString::number(row.jobId) : QString();
-        lblRowSeq[r]->setCaption(text(row.position));
-        lblRowSeq[r]->setBackground(toQColor(row.positionBackground));
-        lblRowDesc[r]->setCaption(text(row.description));
-        lblRowDesc[r]->tag = QString::number(row.productId);
-        lblRowCust[r]->setCaption(text(row.customer));
-        lblRowNote[r]->setCaption(text(row.note));
-        if (productionListMode() && row.jobId > 0) {
-            imgStatus[r]->setPicture(pictures.status(row.statusPicture), row.statusPicture);
-            imgStatus[r]->show();
-        }
-    }
-    lblRowTotal->setCaption(text(result.total));
 }
 
 void FrmMain::showStrip(const engine::JobListResult &result)
@@ -200,25 +117,12 @@ void FrmMain::showStrip(const engine::JobListResult &result)
 
 void FrmMain::windowPress(QPointF at)
 {
-    if (lblTitle[0]->caption() == QLatin1String("purchases"))
+    if (g.view == View::Purchases)
         return;
     const double x = at.x();
     const double y = at.y();
     if (x > layout::tickColumnLeft && x < layout::tickColumnRight && y > layout::tickColumnTop) {
-        int clicked = -1;
-        for (int i = 1; i < layout::rowCount; ++i) {
-            if (imgRowCheck[i]->y() > y) {
-                clicked = i - 1;
-                break;
-            }
-        }
-        if (clicked < 0 || lblRowSO[clicked]->caption().isEmpty())
-            return;
-        tickRow(clicked, true);
-        // Boxes that are showing keep what is typed in them and the job they were
-        // opened for; only hidden ones move to the ticked row.
-        if (txtRunHrs->isHidden() && txtComment->isHidden())
-            loadEditBoxes(clicked);
+        m_jobList->pressTickColumn(at);
         return;
     }
     const QRect &arrow = layout::searchArrow;
@@ -234,16 +138,11 @@ void FrmMain::LoadSearchList()
 
 void FrmMain::showAfterReconnect()
 {
-    const std::array<bool, 3> shown{!txtRunHrs->isHidden() || m_boxAway[0],
-                                    !txtComment->isHidden() || m_boxAway[1],
-                                    !btnMenu[18]->isHidden() || m_boxAway[2]};
+    const JobListView::OpenBoxes shown = m_jobList->openBoxes();
     RefreshJobList(true);
     RedrawFloorPlan();
     LoadSearchList();
     // The boxes keep what was typed in them: they stand again beside their job, or come
     // back when it is scrolled into view.
-    for (QWidget *box : std::initializer_list<QWidget *>{txtRunHrs, txtComment, btnMenu[18]})
-        box->hide();
-    m_boxAway = shown;
-    followEditedJob();
+    m_jobList->reopenBoxes(shown);
 }

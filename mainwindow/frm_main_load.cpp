@@ -5,22 +5,21 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
+#include "mainwindow/capacity_panel.h"
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
 #include "platform/dark_title_bar.h"
-#include "routepath/frm_route_path.h"
-#include "mainwindow/route_types_panel.h"
 #include "platform/fonts.h"
+#include "routepath/frm_route_path.h"
+#include "widgets/guard.h"
 
 #include <QEvent>
 
 namespace {
-
-constexpr int maxWorkCentres = 20;
-constexpr int maxRouteTypes = 15;
 
 QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
 
@@ -29,7 +28,7 @@ QString fromUtf8(const std::string &text) { return QString::fromStdString(text);
 void FrmMain::Load()
 {
     SetDarkTitleBar(this, true);
-    lblRowTotal->clear();
+    m_jobList->clearTotal();
     for (int index : {0, 1, 4, 5, 8})
         lblTitle[index]->clear();
     g.selectedRoute = 99;
@@ -40,11 +39,15 @@ void FrmMain::Load()
 
     QStringList leftOut;
     const int workCentresRead = loadWorkCentres();
-    if (workCentresRead > maxWorkCentres)
-        leftOut << QStringLiteral("%1 of %2 active work centres").arg(workCentresRead - maxWorkCentres).arg(workCentresRead);
+    if (workCentresRead > limits::workCentres)
+        leftOut << QStringLiteral("%1 of %2 active work centres")
+                       .arg(workCentresRead - limits::workCentres)
+                       .arg(workCentresRead);
     const int routeTypesRead = loadRouteTypes();
-    if (routeTypesRead > maxRouteTypes)
-        leftOut << QStringLiteral("%1 of %2 active route types").arg(routeTypesRead - maxRouteTypes).arg(routeTypesRead);
+    if (routeTypesRead > limits::routeTypes)
+        leftOut << QStringLiteral("%1 of %2 active route types")
+                       .arg(routeTypesRead - limits::routeTypes)
+                       .arg(routeTypesRead);
 
     for (Control *block : imgDayBlock)
         block->hide();
@@ -55,12 +58,14 @@ void FrmMain::Load()
         lblBomQty[r]->clear();
         lblBomUom[r]->clear();
     }
-    layOutCapacityHeader();
+    pnlGantt->layOutHeader();
     RedrawFloorPlan();
 
     if (!leftOut.isEmpty())
-        showProblem(this, QStringLiteral("Brontalo shows the first 20 active work centres and the "
-                                         "first 15 active route types. Left out: ") +
+        showProblem(this, QStringLiteral("Brontalo shows the first %1 active work centres and the "
+                                         "first %2 active route types. Left out: ")
+                                  .arg(limits::workCentres)
+                                  .arg(limits::routeTypes) +
                               leftOut.join(QStringLiteral(" and ")) + QStringLiteral("."));
 }
 
@@ -74,7 +79,7 @@ int FrmMain::loadWorkCentres()
     // Two icon holders stand on the plan before any work centre is read; a later one
     // starts where the first holder stands.
     QPoint holder[2] = {layout::firstIconHolder, layout::secondIconHolder};
-    const int shown = std::min<int>(int(centres.size()), maxWorkCentres);
+    const int shown = std::min<int>(int(centres.size()), limits::workCentres);
     for (int i = 0; i < shown; ++i) {
         const auto &wc = centres[std::size_t(i)];
         QPoint place = i < 2 ? holder[i] : holder[0];
@@ -94,11 +99,9 @@ int FrmMain::loadWorkCentres()
         delete label;
     for (Control *label : lblWcDate)
         delete label;
-    for (Control *label : lblGanttWc)
-        delete label;
     lblWcName.clear();
     lblWcDate.clear();
-    lblGanttWc.clear();
+    pnlGantt->clearWorkCentres();
     for (int i = 0; i < shown; ++i) {
         makeWorkCentreLabels(i, fromUtf8(centres[std::size_t(i)].name));
         placeWorkCentreLabels(i);
@@ -117,7 +120,7 @@ int FrmMain::loadRouteTypes()
 {
     const auto routes = data::readActiveRouteTypes(g.database->rsMain);
     g.routeStepTable.clear();
-    for (std::size_t i = 0; i < routes.size() && i < std::size_t(maxRouteTypes); ++i)
+    for (std::size_t i = 0; i < routes.size() && i < std::size_t(limits::routeTypes); ++i)
         g.routeStepTable.push_back(routes[i].steps);
     routeTypes->load(routes);
     return int(routes.size());
@@ -140,18 +143,7 @@ void FrmMain::makeWorkCentreLabels(int i, const QString &name)
     nameLabel->show();
     dateLabel->show();
 
-    // One row of the capacity panel below the one before.
-    const int f = Control::fineUnitsPerPixel;
-    auto *ganttName = makeControl(pnlGantt, QStringLiteral("lblGanttWc_%1").arg(i),
-                                  QRect(layout::ganttNameLeft,
-                                        (layout::ganttNameTopFine + layout::ganttNameStepFine * i) / f,
-                                        70, 14));
-    ganttName->setFont(uiFont(9));
-    ganttName->setForeground(QColor(128, 128, 128));
-    ganttName->showOnOneLine();
-    ganttName->setCaption(name);
-    ganttName->show();
-    lblGanttWc.push_back(ganttName);
+    pnlGantt->addWorkCentre(i, name);
 }
 
 void FrmMain::placeWorkCentreLabels(int i)
@@ -189,6 +181,18 @@ void FrmMain::centreNameLabel(int i)
     name->move(g.wcPosX[std::size_t(i)] + layout::nameLabelCentre - name->width() / 2, name->y());
 }
 
+void FrmMain::markWorkCentreName(int i, bool selected)
+{
+    Control *name = lblWcName[std::size_t(i)];
+    name->setForeground(selected ? QColor(Qt::black) : toQColor(engine::colours::grey));
+    name->setBold(selected);
+    // Bold type is wider: the label takes the width of its name as now drawn.
+    name->adjustSize();
+    centreNameLabel(i);
+    const int below = selected ? layout::selectedNameLabelBelow : layout::nameLabelBelow;
+    name->move(name->x(), g.wcPosY[std::size_t(i)] + below);
+}
+
 int FrmMain::addWorkCentreSlot(QPoint iconAt, int iconStyle)
 {
     const int k = iconHolderCount();
@@ -208,34 +212,9 @@ void FrmMain::showWorkCentreName(int i, const QString &name)
     nameLabel->setCaption(name);
     nameLabel->adjustSize();
     centreNameLabel(i);
-    lblGanttWc[std::size_t(i)]->setCaption(name);
+    pnlGantt->showWorkCentreName(i, name);
     if (i < layout::moveEntryCount)
         lblMovePath[std::size_t(i)]->setCaption(name);
     if (FrmRoutePath *editor = routeTypes->routePathEditor())
         editor->showWorkCentreName(i, name);
-}
-
-void FrmMain::layOutCapacityHeader()
-{
-    const int f = Control::fineUnitsPerPixel;
-    const auto &names = localMonthNames();
-    lblTitle[3]->setCaption(QString::fromStdString(engine::monthText(g.currentDate, names)));
-    int secondMonthLeftFine = layout::secondMonthHiddenLeftFine;
-    int bandLeftFine = layout::weekendBandDesignLeftFine;
-    for (int d = 0; d < engine::calendarSlotCount; ++d) {
-        const dbaccess::Date date = g.currentDate.addDays(d);
-        const int leftFine = layout::ganttDateLeftFine + layout::ganttDateStepFine * d;
-        lblGanttDate[d]->setCaption(QString::number(date.day()));
-        lblGanttDate[d]->setForeground(d > 0 && date.isWeekend() ? QColor(144, 144, 144)
-                                                                 : QColor(0, 0, 0));
-        if (d > 0 && date.isSaturday() && bandLeftFine > 11000)
-            bandLeftFine = leftFine - 160;
-        if (date.day() == 1) {
-            lblTitle[14]->setCaption(QString::fromStdString(engine::monthText(date, names)));
-            if (d > 2)
-                secondMonthLeftFine = leftFine;
-        }
-    }
-    imgAlert[0]->move(bandLeftFine / f, layout::weekendBandTopFine / f);
-    lblTitle[14]->move(secondMonthLeftFine / f, lblTitle[14]->y());
 }

@@ -5,9 +5,10 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "engine/materials.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "widgets/guard.h"
 
 #include "platform/wait_cursor.h"
 
@@ -17,33 +18,25 @@ void FrmMain::ListMaterialRequirements()
 {
     g.hoverFrozen = true;
     pnlDispatchCover->hide();
-    if (g.selectedWc >= 1 && g.selectedWc <= 89) {
-        if (g.isSlot(g.selectedWc)) {
-            const std::size_t s = std::size_t(g.selectedWc - 1);
-            lblWcName[s]->setForeground(QColor(128, 128, 128));
-            lblWcName[s]->setBold(false);
-            lblWcName[s]->move(lblWcName[s]->x(), g.wcPosY[s] + layout::nameLabelBelow);
-        }
+    if (g.queueSelected()) {
+        if (g.isSlot(g.selectedWc))
+            markWorkCentreName(g.selectedWc - 1, false);
         g.selectedWc = engine::views::pending;
         RedrawFloorPlan();
     }
     pnlRawmat->show();
+    g.view = View::Purchases;
     lblTitle[0]->setCaption(QStringLiteral("purchases"));
     lblTitle[5]->setCaption(QStringLiteral("materials purchase requirements"));
-    lblRowTotal->clear();
-    for (QWidget *w : std::initializer_list<QWidget *>{btnMenu[4], imgJobPanel, imgAlert[2],
-                                                       txtRunHrs, btnMenu[18], pnlMenu[0]})
+    m_jobList->clearTotal();
+    for (QWidget *w : {btnMenu[4], imgJobPanel, pnlMenu[0]})
         w->hide();
-    m_boxAway[0] = m_boxAway[2] = false;
+    m_jobList->closeHoursBox();
     lblTitle[1]->clear();
-    clearRows();
+    m_jobList->clearRows();
 
     const WaitCursor wait;
     // Every row is worked out once per showing; scrolling shows them 27 at a time.
-    m_purchaseRows = engine::ListMaterialRequirements(
-        *g.database, g.erp, QLocale().name().toStdString(), localMonthNames());
-    g.listScroll = {ListScroll::purchasesList, 0, int(m_purchaseRows.size())};
-    showPurchaseRows();
-    showScrollBar();
-    followEditedJob();
+    m_jobList->showPurchases(engine::ListMaterialRequirements(
+        *g.database, g.erp, QLocale().name().toStdString(), localMonthNames()));
 }

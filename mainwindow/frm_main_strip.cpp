@@ -21,9 +21,9 @@ void FrmMain::FillCalendarStrip()
 void FrmMain::chooseDaySlot(int index)
 {
     if (index < 0 || index > 22 || !pnlMenu[1]->isHidden() || g.selectedWc <= 0 ||
-        index == g.selectedDay || g.dayLocked || lblTitle[0]->caption() == QLatin1String("purchases"))
+        index == g.selectedDay || g.dayLocked || g.view == View::Purchases)
         return;
-    imgStatus[0]->hide();
+    leaveProductionList();
     for (int i = 0; i < engine::calendarSlotCount; ++i) {
         lblBlockAvailHrs[i]->setForeground(toQColor(engine::colours::freeGreen));
         lblBlockAvailHrs[i]->setBold(false);
@@ -47,7 +47,7 @@ void FrmMain::chooseCalendarMode(int titleIndex)
 {
     if (titleIndex != 6 && titleIndex != 7)
         return;
-    hideStatusPictures();
+    leaveProductionList();
     g.calendarMode = titleIndex == 6 ? engine::Daily : engine::Weekly;
     FillCalendarStrip();
     RefreshJobList(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/window_state.h"
+
 #include <QColor>
 #include <QRect>
 
@@ -25,7 +27,7 @@ inline constexpr QRect dispatchCover{1308, 105, 135, 217};   // pnlDispatchCover
 inline constexpr QRect capacityPanel{1057, 653, 850, 328};   // pnlGantt, room for 20 rows
 
 // Job list rows: row i stands 31 pixels below row i − 1.
-inline constexpr int rowCount = 27;
+inline constexpr int rowCount = limits::rows;
 inline constexpr int rowStep = 31;
 inline constexpr int rowTop = 143;
 inline constexpr int rowHeight = 18;
@@ -40,6 +42,9 @@ inline constexpr QRect rowStatus{1600, 137, 40, 24};
 inline constexpr QRect rowCustomer{1644, 143, 129, rowHeight};
 inline constexpr QRect rowNote{1771, 143, 128, rowHeight};
 inline constexpr QRect rowTotal{1150, 984, 217, rowHeight};
+// The job list's own widget: its rows, edit boxes, arrows, scroll bar and total, from
+// the tick column to the window's edge. Places of the list are in window pixels.
+inline constexpr QRect jobListView{1080, 100, 834, 905};
 // Where the wheel scrolls the list: its rows, from the tick column to the window's edge.
 inline constexpr QRect jobList{1080, 137, 834, rowCount * rowStep};
 // The list's position in the whole list, at its right edge beside the notes.
@@ -117,8 +122,8 @@ inline constexpr QPoint editRouteButton{98, 422};   // btnMenu(17)
 inline constexpr QPoint newRouteButton{210, 422};   // btnMenu(13)
 inline constexpr QRect moveEntry{15, 40, 241, 20};
 inline constexpr int panelEntryStep = 25;
-inline constexpr int routeEntryCount = 15;
-inline constexpr int moveEntryCount = 20;
+inline constexpr int routeEntryCount = limits::routeTypes;
+inline constexpr int moveEntryCount = limits::workCentres;
 inline constexpr QColor panelEntryBackground{243, 243, 250};
 
 inline constexpr QColor searchEntryHover{235, 235, 235};

@@ -1,9 +1,9 @@
 // Brontalo: starts up against the database named in brontalo.ini and shows the main window.
 #include "dbaccess/startup.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
-#include "mainwindow/messages.h"
 #include "mainwindow/startup_sequence.h"
+#include "mainwindow/window_state.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -4,7 +4,6 @@
 #include "engine/job_list.h"
 #include "engine/order_detail.h"
 #include "platform/fonts.h"
-#include "mainwindow/frm_main.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 
@@ -21,7 +20,8 @@ QString indexed(const char *name, int index)
 
 } // namespace
 
-OrderDetailPanel::OrderDetailPanel(FrmMain &window) : QObject(&window), m_window(window)
+OrderDetailPanel::OrderDetailPanel(QWidget &window, Global &global)
+    : QObject(&window), g(global)
 {
     imgJobPanel = new Control(&window, QStringLiteral("imgJobPanel"));
     imgJobPanel->setGeometry(layout::orderDetail);
@@ -67,17 +67,11 @@ OrderDetailPanel::OrderDetailPanel(FrmMain &window) : QObject(&window), m_window
     }
 }
 
-void OrderDetailPanel::pressDescription(int row)
+void OrderDetailPanel::showLine(std::int64_t lineId, const QString &title)
 {
-    Global &g = m_window.global();
-    const std::int64_t lineId = m_window.lblRowSO[row]->tag.toLongLong();
-    if (g.selectedWc == engine::views::pending || lineId <= 0)
-        return;
-    m_window.SelectJobRow(row);
     const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId,
                                               QLocale().name().toStdString());
-    m_window.pnlGantt->hide();
-    show(m_window.lblRowDesc[row]->caption(), view);
+    show(title, view);
 }
 
 void OrderDetailPanel::show(const QString &title, const engine::OrderDetailView &view)

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "mainwindow/control.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/window_state.h"
+#include "widgets/control.h"
 
 #include <QObject>
 
 #include <array>
 
-class FrmMain;
 namespace engine {
 struct OrderDetailView;
 }
@@ -15,19 +15,18 @@ struct OrderDetailView;
 // The order detail panel imgJobPanel: what the product of a job-list row's line needs.
 // It shows the line's description, the product's stock on hand and the first six lines
 // of the bill the product is made by, with the quantity each needs for the line.
-// Opened by a press on a row's description; every rebuild of the job list and every
-// selection of a row hide it again.
+// Opened by a press on a row's description (the window routes it here); every rebuild
+// of the job list and every selection of a row hide it again.
 class OrderDetailPanel final : public QObject
 {
     Q_OBJECT
 
 public:
     // Makes the panel and its controls on `window`, hidden.
-    explicit OrderDetailPanel(FrmMain &window);
+    OrderDetailPanel(QWidget &window, Global &g);
 
-    // MouseDown of lblRowDesc(row): selects the row and opens the panel on its line. Not
-    // in the pending view, and not on an emptied row.
-    void pressDescription(int row);
+    // Reads what the line's product needs and opens the panel on it, under `title`.
+    void showLine(std::int64_t lineId, const QString &title);
     // Shows `title` and the captions of `view`.
     void show(const QString &title, const engine::OrderDetailView &view);
 
@@ -39,5 +38,5 @@ public:
     std::array<Control *, layout::billLineCount> lblComponent{}, lblBomQty{}, lblBomUom{};
 
 private:
-    FrmMain &m_window;
+    Global &g;
 };

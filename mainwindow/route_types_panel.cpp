@@ -3,14 +3,15 @@
 #include "data/routes.h"
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
-#include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/window_state.h"
 #include "pictures/picture_store.h"
-#include "routepath/frm_route_path.h"
+#include "platform/fonts.h"
 #include "platform/wait_cursor.h"
+#include "routepath/frm_route_path.h"
+#include "widgets/guard.h"
 
 namespace {
 
@@ -43,11 +44,6 @@ RouteTypesPanel::RouteTypesPanel(FrmMain &window, Global &global) : w(window), g
         };
         lblRoutePath[std::size_t(i)] = entry;
     }
-    // Assign stands in front of Edit, which it covers wholly while both are shown.
-    btnEdit = w.makeButton(17, pnlMenu, layout::editRouteButton, QStringLiteral("edit route type"));
-    btnAssign =
-        w.makeButton(12, pnlMenu, layout::assignRouteButton, QStringLiteral("assign route type"));
-    btnNew = w.makeButton(13, pnlMenu, layout::newRouteButton, QStringLiteral("add route type"));
 }
 
 void RouteTypesPanel::load(const std::vector<data::RouteType> &routes)
@@ -143,14 +139,14 @@ void RouteTypesPanel::openFromFloorPlan()
 
 void RouteTypesPanel::openForPendingLine(int row)
 {
-    m_line = PendingLine{row, w.lblRowDesc[std::size_t(row)]->tag.toLongLong()};
+    m_line = PendingLine{row, w.jobList().productIdAt(row)};
     btnAssign->show();
     pnlMenu->show();
 }
 
 void RouteTypesPanel::followRebuiltRows()
 {
-    if (!m_line || pnlMenu->isHidden() || w.rowShowsLine(m_line->row))
+    if (!m_line || pnlMenu->isHidden() || w.jobList().rowShowsLine(m_line->row))
         return;
     pnlMenu->hide();
     m_line.reset();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/plant.h"
-#include "mainwindow/control.h"
 #include "routepath/route_path_host.h"
+#include "widgets/control.h"
 
 #include <array>
 #include <cstdint>
@@ -39,6 +39,9 @@ public:
     // when that line's row has been emptied.
     void followRebuiltRows();
 
+    // The assign button btnMenu(12), made with the window's other commands.
+    void useAssignButton(Control *assign) { btnAssign = assign; }
+
     // The route path editor, once it has been opened.
     FrmRoutePath *routePathEditor() const { return m_editor; }
 
@@ -47,8 +50,6 @@ public:
     Control *lblTitle = nullptr; // lblTitle(10)
     std::array<Control *, 15> lblRoutePath{};
     Control *btnAssign = nullptr; // btnMenu(12)
-    Control *btnNew = nullptr;    // btnMenu(13)
-    Control *btnEdit = nullptr;   // btnMenu(17)
 
     // Set by the first press on an entry; from then on only presses choose an entry.
     bool routeListPinned = false;

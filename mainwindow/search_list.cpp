@@ -4,11 +4,12 @@
 #include "dbaccess/startup.h"
 #include "engine/calendar_strip.h"
 #include "engine/search.h"
-#include "platform/fonts.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
+#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
+#include "platform/fonts.h"
+#include "widgets/guard.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -110,10 +111,14 @@ void SearchList::jump(int entry)
         return;
     Global &g = m_window.global();
     const std::int64_t lineId = chosen->tag.toLongLong();
-    g.selectedLineId = lineId;
+    // The route of the line selected before leaves the plan, also when no row of the
+    // chosen line is selected below.
+    if (lineId > 0)
+        m_window.clearShownRoute();
+    g.showLineRoute(lineId);
     if (lineId <= 0)
         return;
-    m_window.hideStatusPictures();
+    m_window.leaveProductionList();
     // A line whose jobs were all removed since the entries were read jumps to slot 0
     // of the view as it is.
     std::optional<int> slot = 0;
@@ -130,13 +135,9 @@ void SearchList::jump(int entry)
         m_window.chooseDaySlot(*slot);
         g.dayLocked = true;
         g.hoverFrozen = true;
-        for (int r = 0; r < layout::rowCount; ++r) {
-            const QString &rowLine = m_window.lblRowSO[std::size_t(r)]->tag;
-            if (!rowLine.isEmpty() && rowLine.toLongLong() == g.selectedLineId) {
-                g.selectedLineId = 0; // selects the row afresh, with its route
-                m_window.SelectJobRow(r);
-                break;
-            }
+        if (const int r = m_window.jobList().rowOfLine(g.selectedLineId); r >= 0) {
+            g.showLineRoute(0); // selects the row afresh, with its route
+            m_window.SelectJobRow(r);
         }
     }
     pnlMenu3->hide();

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "mainwindow/control.h"
+#include "mainwindow/layout.h"
+#include "widgets/control.h"
 
 #include <QObject>
 #include <QString>
@@ -25,7 +26,7 @@ class SearchList final : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int entryCount = 20;
+    static constexpr int entryCount = layout::searchEntryCount;
 
     // Makes pnlMenu(3) and its entries on `window` and takes over `txtSearch`.
     SearchList(FrmMain &window, QLineEdit *txtSearch);

@@ -6,7 +6,7 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
+#include "widgets/guard.h"
 
 #include <QStringList>
 
@@ -45,20 +45,29 @@ QString learnErpShape(dbaccess::Database &database, data::Erp &erp)
 
 bool prepareMainWindow(Global &g, FrmMain &window)
 {
-    QString problem;
-    runGuarded(&window, [&] { problem = learnErpShape(*g.database, g.erp); });
-    if (!problem.isEmpty()) {
-        showProblem(&window, problem);
+    // One guard around the whole start: a step that fails is said once, and the steps
+    // after it, which would only fail after it, are not tried.
+    bool plannable = true;
+    runGuarded(
+        &window,
+        [&] {
+            if (const QString problem = learnErpShape(*g.database, g.erp); !problem.isEmpty()) {
+                showProblem(&window, problem);
+                plannable = false;
+                return;
+            }
+            data::EnsureOwnTables(*g.database);
+            data::ensureScheduleIndexes(*g.database);
+            g.companyName = data::readCompanyName(*g.database, g.erp.companyId);
+            g.selectedWc = engine::views::pending;
+            window.Load();
+            window.FillCalendarStrip();
+            window.LoadSearchList();
+        },
+        QStringLiteral("starting Brontalo"));
+    if (!plannable)
         return false;
-    }
-    runGuarded(&window, [&] { data::EnsureOwnTables(*g.database); });
-    runGuarded(&window, [&] { data::ensureScheduleIndexes(*g.database); });
-    runGuarded(&window, [&] { g.companyName = data::readCompanyName(*g.database, g.erp.companyId); });
-    g.selectedWc = engine::views::pending;
-    runGuarded(&window, [&] { window.Load(); });
     window.lblTitle[16]->setCaption(QString::fromStdString(g.companyName));
-    runGuarded(&window, [&] { window.FillCalendarStrip(); });
-    runGuarded(&window, [&] { window.LoadSearchList(); });
     g.selectedWc = engine::views::dispatch;
     return true;
 }

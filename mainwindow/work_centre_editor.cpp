@@ -3,20 +3,19 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
-#include "mainwindow/control.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/guard.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
+#include "widgets/control.h"
+#include "widgets/guard.h"
 
 #include <QBitmap>
 #include <QLineEdit>
 
 namespace {
 
-constexpr int maxWorkCentres = 20;
 const QPoint saveAtExisting(139, 486); // btnMenu(7) for a stored work centre
 const QPoint saveAtNew(62, 419);       // btnMenu(7) just below the name of a new one
 const QPoint newIconAt(930, 24);
@@ -122,7 +121,7 @@ void WorkCentreEditor::OpenWorkCentreEditor()
     w.pnlMenu[2]->hide();
     m_panel->show();
     w.btnMenu[7]->move(saveAtExisting);
-    w.btnMenu[10]->setVisible(w.iconHolderCount() < maxWorkCentres);
+    w.btnMenu[10]->setVisible(w.iconHolderCount() < limits::workCentres);
     FillWorkCentreEditor();
 }
 
@@ -232,12 +231,12 @@ void WorkCentreEditor::Save()
 
 void WorkCentreEditor::NewWorkCentre()
 {
-    if (w.iconHolderCount() >= maxWorkCentres)
+    if (w.iconHolderCount() >= limits::workCentres)
         return;
     txtWcname->clear();
     const int k = w.addWorkCentreSlot(newIconAt, m_pickedIconStyle);
     w.global().selectedWc = k + 1;
     txtWcname->setFocus();
     w.btnMenu[7]->move(saveAtNew);
-    w.btnMenu[10]->setVisible(w.iconHolderCount() < maxWorkCentres);
+    w.btnMenu[10]->setVisible(w.iconHolderCount() < limits::workCentres);
 }

@@ -4,12 +4,12 @@
 #include "dbaccess/startup.h"
 #include "engine/route_steps.h"
 #include "engine/typed_number.h"
+#include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
 #include "platform/fonts.h"
-#include "mainwindow/guard.h"
-#include "pictures/picture_store.h"
-#include "routepath/route_path_layout.h"
 #include "platform/wait_cursor.h"
+#include "routepath/route_path_layout.h"
+#include "widgets/guard.h"
 
 #include <QMouseEvent>
 #include <QPainter>

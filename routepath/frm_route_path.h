@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/control.h"
-#include "mainwindow/messages.h"
 #include "routepath/route_path_host.h"
+#include "widgets/control.h"
+#include "widgets/messages.h"
 
 #include <QLineEdit>
 #include <QWidget>

@@ -82,12 +82,12 @@ private slots:
         QVERIFY(scalarOn(*program, "select pg_backend_pid()") != before); // the same settings
         // Shown afresh for the work centre now selected: no empty queue under old totals.
         QCOMPARE(g().selectedWc, 3);
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[1]);
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 2"));
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[1]);
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 2"));
 
         view(2);
         QCOMPARE(f->messages.problems.size(), 1);
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[0]);
     }
 
     void typedHoursSurviveALostConnection()
@@ -97,24 +97,24 @@ private slots:
         g().database = program.get();
         f->start();
         view(2);
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
-        w().txtRunHrs->selectAll();
-        QTest::keyClicks(w().txtRunHrs, QStringLiteral("6.5"));
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
+        lineEdit("txtRunHrs")->selectAll();
+        QTest::keyClicks(lineEdit("txtRunHrs"), QStringLiteral("6.5"));
         endSession(*program);
 
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return); // the save meets the loss
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return); // the save meets the loss
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].contains(
             QStringLiteral("so saving the run hours and comment was not done")));
-        QVERIFY(!w().txtRunHrs->isHidden());
-        QCOMPARE(w().txtRunHrs->text(), QStringLiteral("6.5"));
-        QCOMPARE(w().txtRunHrs->y(), w().lblRowHrs[0]->y() - 4);
+        QVERIFY(!lineEdit("txtRunHrs")->isHidden());
+        QCOMPARE(lineEdit("txtRunHrs")->text(), QStringLiteral("6.5"));
+        QCOMPARE(lineEdit("txtRunHrs")->y(), control("lblRowHrs", 0)->y() - 4);
 
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(f->messages.problems.size(), 1);
         QCOMPARE(sql("select runhours from brontalo_schedule where workcenterid=2"),
                  std::string("6.5"));
-        QCOMPARE(w().lblRowHrs[0]->caption(), QStringLiteral("6.5"));
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QStringLiteral("6.5"));
     }
 
     void whileTheServerIsDownEachActionSaysSoOnce()
@@ -143,11 +143,11 @@ private slots:
         QVERIFY2(f->messages.problems.last().startsWith(
                      QStringLiteral("Brontalo is connected to the database again")),
                  qPrintable(f->messages.problems.last()));
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[1]); // slot 3, still the selected one
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[1]); // slot 3, still the selected one
         view(2);
         QCOMPARE(f->messages.problems.size(), 4);
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 1.5"));
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[0]);
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 1.5"));
     }
 };
 

@@ -1,12 +1,12 @@
 // The main window on a real database: the seed plant's load, hovering, pinning and
 // dragging on the floor plan, the calendar strip, and the job-list views.
 #include "data/own_tables.h"
+#include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
-#include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/work_centre_editor.h"
-#include "engine/job_list.h"
 #include "tests/mainwindow/window_fixture.h"
+#include "widgets/guard.h"
 
 #include <QToolTip>
 #include <QtTest>
@@ -76,28 +76,29 @@ private slots:
         QCOMPARE(w().iconHolderCount(), 6);
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(QPoint(g().wcPosX[i], g().wcPosY[i]), places[i].icon);
-            const Control *name = w().lblWcName[std::size_t(i)];
+            const Control *name = control("lblWcName", i);
             const double centre = name->x() + name->width() / 2.0;
             QVERIFY2(qAbs(centre - places[i].nameCentre) <= 0.5,
                      qPrintable(QStringLiteral("name %1 centred at %2").arg(i).arg(centre)));
             QCOMPARE(name->y(), places[i].nameTop);
-            QCOMPARE(w().lblWcDate[std::size_t(i)]->pos(),
+            QCOMPARE(control("lblWcDate", i)->pos(),
                      QPoint(places[i].icon.x() + 22, name->geometry().bottom() + 1));
         }
-        QCOMPARE(w().lblWcName[4]->caption(), QStringLiteral("QA"));
-        QCOMPARE(w().lblMovePath[5]->caption(), QStringLiteral("packing"));
-        QCOMPARE(w().lblMovePath[6]->caption(), QString());
-        QCOMPARE(w().lblGanttWc.size(), std::size_t(6));
-        QCOMPARE(w().lblRoutePath[2]->caption(), QStringLiteral("Special Welding"));
-        QCOMPARE(w().lblRoutePath[2]->tag, QStringLiteral("3"));
-        QCOMPARE(w().lblRoutePath[3]->caption(), QString());
+        QCOMPARE(control("lblWcName", 4)->caption(), QStringLiteral("QA"));
+        QCOMPARE(control("lblMovePath", 5)->caption(), QStringLiteral("packing"));
+        QCOMPARE(control("lblMovePath", 6)->caption(), QString());
+        QCOMPARE(controls("lblGanttWc").size(), std::size_t(6));
+        QCOMPARE(control("lblRoutePath", 2)->caption(), QStringLiteral("Special Welding"));
+        QCOMPARE(control("lblRoutePath", 2)->tag, QStringLiteral("3"));
+        QCOMPARE(control("lblRoutePath", 3)->caption(), QString());
         QCOMPARE(g().routeStepTable[1], (std::vector<int>{4, 6}));
-        QCOMPARE(w().lblTitle[16]->caption(), QStringLiteral("Second Site"));
+        QCOMPARE(control("lblTitle", 16)->caption(), QStringLiteral("Second Site"));
         QCOMPARE(g().selectedWc, 98);
         for (int r = 0; r < 27; ++r)
-            QVERIFY(w().lblRowSO[r]->caption().isEmpty() && w().lblRowNote[r]->caption().isEmpty());
-        QCOMPARE(w().lblCalBlock[0]->caption(), QStringLiteral("Dec 11"));
-        QVERIFY(w().imgDayBlock[0]->isHidden());
+            QVERIFY(control("lblRowSO", r)->caption().isEmpty() &&
+                    control("lblRowNote", r)->caption().isEmpty());
+        QCOMPARE(control("lblCalBlock", 0)->caption(), QStringLiteral("Dec 11"));
+        QVERIFY(control("imgDayBlock", 0)->isHidden());
         QVERIFY(f->messages.problems.isEmpty());
     }
 
@@ -105,9 +106,9 @@ private slots:
     {
         f = std::make_unique<WindowFixture>(friday, 2); // made before the first one goes
         f->start();
-        testsupport::press(w().btnMenu[3], QPointF(5, 5)); // the work-centre editor
+        testsupport::press(control("btnMenu", 3), QPointF(5, 5)); // the work-centre editor
         w().workCentreEditor().txtWorkhours->setText(QStringLiteral("abc"));
-        testsupport::press(w().btnMenu[7], QPointF(5, 5)); // refused, with a message
+        testsupport::press(control("btnMenu", 7), QPointF(5, 5)); // refused, with a message
         QCOMPARE(f->messages.problems.size(), 1);
 
         f.reset();
@@ -154,6 +155,20 @@ private slots:
                  std::string("0"));
     }
 
+    // The start runs in one guard: a step that fails is said once, and the steps after
+    // it that would fail for the same reason are not tried.
+    void aStartThatFailsSaysSoOnce()
+    {
+        f->ownTablesNow();
+        f->fresh.exec("drop table brontalo_schedule");
+        f->fresh.exec("create view brontalo_schedule as select 1 as id");
+        f->start();
+        QVERIFY(f->prepared);
+        QCOMPARE(f->messages.problems.size(), 1);
+        QVERIFY2(f->messages.problems[0].contains(QStringLiteral("\"status\" does not exist")),
+                 qPrintable(f->messages.problems[0]));
+    }
+
     void loadsTheFirstTwentyWorkCentresAndSaysWhatIsLeftOut()
     {
         f->ownTablesNow();
@@ -165,38 +180,54 @@ private slots:
         f->start();
         QCOMPARE(w().iconHolderCount(), 20);
         QCOMPARE(g().loadedWorkCentres(), 20);
-        QCOMPARE(w().lblMovePath[19]->caption(), QStringLiteral("centre 20"));
-        QCOMPARE(w().lblRoutePath[14]->caption(), QStringLiteral("route 15"));
+        QCOMPARE(control("lblMovePath", 19)->caption(), QStringLiteral("centre 20"));
+        QCOMPARE(control("lblRoutePath", 14)->caption(), QStringLiteral("route 15"));
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("2 of 22 active work centres")));
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("1 of 16 active route types")));
     }
 
+    // A selected work centre's name is drawn bold, whole and centred under its icon; once
+    // another is selected it is drawn plain, whole and centred again.
+    void theSelectedNameIsShownWhole()
+    {
+        f->start();
+        const Control *name = control("lblWcName", 1);
+        const auto check = [&](bool bold) {
+            QCOMPARE(name->isBold(), bold);
+            QVERIFY(name->width() >= name->fontMetrics().horizontalAdvance(name->caption()));
+            QCOMPARE(name->x() + name->width() / 2, g().wcPosX[1] + 37);
+        };
+        testsupport::move(canvas(), iconCentre(g(), 2));
+        check(true);
+        testsupport::move(canvas(), iconCentre(g(), 1));
+        check(false);
+    }
+
     void hoverSelectsAndReselects()
     {
         f->start();
-        FloorCanvas *canvas = w().picCanvas;
-        testsupport::move(canvas, iconCentre(g(), 2));
+        testsupport::move(canvas(), iconCentre(g(), 2));
         QCOMPARE(g().selectedWc, 2);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("milling"));
-        QCOMPARE(w().lblTitle[8]->caption(), QStringLiteral("milling"));
-        QVERIFY(w().lblWcName[1]->isBold());
-        QCOMPARE(w().lblWcName[1]->y(), 78 + 82);
-        QVERIFY(!w().imgDayBlock[5]->isHidden());
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling"));
+        QCOMPARE(control("lblTitle", 8)->caption(), QStringLiteral("milling"));
+        QVERIFY(control("lblWcName", 1)->isBold());
+        QCOMPARE(control("lblWcName", 1)->y(), 78 + 82);
+        QVERIFY(!control("imgDayBlock", 5)->isHidden());
 
-        testsupport::move(canvas, QPointF(600, 40));
+        testsupport::move(canvas(), QPointF(600, 40));
         QCOMPARE(g().selectedWc, 2); // empty floor keeps the selection
 
-        testsupport::move(canvas, iconCentre(g(), 1));
+        testsupport::move(canvas(), iconCentre(g(), 1));
         QCOMPARE(g().selectedWc, 1);
-        QVERIFY(!w().lblWcName[1]->isBold());
-        QCOMPARE(w().lblWcName[1]->y(), 78 + 65);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("cnc"));
+        QVERIFY(!control("lblWcName", 1)->isBold());
+        QCOMPARE(control("lblWcName", 1)->y(), 78 + 65);
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("cnc"));
 
         // The highlight lies under the selected icon: a corner of it is no longer floor.
-        const QImage before = w().picCanvas->layer().toImage();
-        testsupport::move(canvas, iconCentre(g(), 5));
-        const QImage after = w().picCanvas->layer().toImage();
+        const QImage before = canvas()->layer().toImage();
+        testsupport::move(canvas(), iconCentre(g(), 5));
+        const QImage after = canvas()->layer().toImage();
         const QPoint underQa(515 - 45 + 89, 468 - 7 + 88);
         QVERIFY(before.pixel(underQa) != after.pixel(underQa));
     }
@@ -225,21 +256,20 @@ private slots:
     void pressPinsAndUnpinsTheSelection()
     {
         f->start();
-        FloorCanvas *canvas = w().picCanvas;
-        testsupport::move(canvas, iconCentre(g(), 1));
-        testsupport::press(canvas, iconCentre(g(), 1));
+        testsupport::move(canvas(), iconCentre(g(), 1));
+        testsupport::press(canvas(), iconCentre(g(), 1));
         QVERIFY(g().hoverFrozen);
-        testsupport::move(canvas, iconCentre(g(), 2));
+        testsupport::move(canvas(), iconCentre(g(), 2));
         QCOMPARE(g().selectedWc, 1);
 
-        testsupport::press(canvas, iconCentre(g(), 2)); // another icon: only unpins
+        testsupport::press(canvas(), iconCentre(g(), 2)); // another icon: only unpins
         QVERIFY(!g().hoverFrozen);
         QCOMPARE(g().selectedWc, 1);
-        testsupport::move(canvas, iconCentre(g(), 2));
+        testsupport::move(canvas(), iconCentre(g(), 2));
         QCOMPARE(g().selectedWc, 2);
 
-        testsupport::press(canvas, iconCentre(g(), 2));
-        testsupport::press(canvas, iconCentre(g(), 2));
+        testsupport::press(canvas(), iconCentre(g(), 2));
+        testsupport::press(canvas(), iconCentre(g(), 2));
         QVERIFY(!g().hoverFrozen);
     }
 
@@ -252,24 +282,23 @@ private slots:
                       "return new; end $$");
         f->fresh.exec("create trigger log_place after update on brontalo_workcenter for each row "
                       "execute function log_place()");
-        FloorCanvas *canvas = w().picCanvas;
-        testsupport::move(canvas, iconCentre(g(), 3));
-        w().pnlMenu[1]->show(); // the editor is open while its panel is shown
+        testsupport::move(canvas(), iconCentre(g(), 3));
+        control("pnlMenu", 1)->show(); // the editor is open while its panel is shown
 
-        testsupport::move(canvas, QPointF(500, 400), Qt::LeftButton);
+        testsupport::move(canvas(), QPointF(500, 400), Qt::LeftButton);
         QCOMPARE(g().wcPosX[2], 463);
         QCOMPARE(g().wcPosY[2], 363);
-        QCOMPARE(w().lblWcName[2]->y(), 445);
-        QCOMPARE(w().lblWcDate[2]->x(), 485);
-        testsupport::move(canvas, QPointF(500.5, 400), Qt::LeftButton);
+        QCOMPARE(control("lblWcName", 2)->y(), 445);
+        QCOMPARE(control("lblWcDate", 2)->x(), 485);
+        testsupport::move(canvas(), QPointF(500.5, 400), Qt::LeftButton);
         QCOMPARE(g().wcPosX[2], 464); // 463.5 rounds to the even neighbour
         QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("0"));
 
-        testsupport::release(canvas, QPointF(500.5, 400));
+        testsupport::release(canvas(), QPointF(500.5, 400));
         QCOMPARE(f->fresh.scalar("select posx||','||posy from brontalo_workcenter where id=3"),
                  std::string("464,363"));
         QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("2"));
-        testsupport::release(canvas, QPointF(500.5, 400));
+        testsupport::release(canvas(), QPointF(500.5, 400));
         QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("2"));
         QVERIFY(f->messages.problems.isEmpty());
     }
@@ -293,35 +322,35 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(bool, closes);
         f->start();
-        w().pnlMenu[std::size_t(panel)]->show();
-        testsupport::press(w().pnlMenu[std::size_t(panel)], at);
-        QCOMPARE(w().pnlMenu[std::size_t(panel)]->isHidden(), closes);
+        control("pnlMenu", panel)->show();
+        testsupport::press(control("pnlMenu", panel), at);
+        QCOMPARE(control("pnlMenu", panel)->isHidden(), closes);
     }
 
     void stripSwitchesBetweenDaysAndWeeks()
     {
         f->start();
-        QCOMPARE(w().lblCalBlock[0]->foreground(), QColor(0, 0, 0));
-        QCOMPARE(w().lblCalBlock[1]->foreground(), QColor(192, 192, 192)); // Saturday
+        QCOMPARE(control("lblCalBlock", 0)->foreground(), QColor(0, 0, 0));
+        QCOMPARE(control("lblCalBlock", 1)->foreground(), QColor(192, 192, 192)); // Saturday
         QCOMPARE(g().calendarDays[0].captionColour, engine::colours::darkGrey);
 
         view(1);
-        testsupport::move(w().imgDayBlock[4], QPointF(3, 3));
+        testsupport::move(control("imgDayBlock", 4), QPointF(3, 3));
         QCOMPARE(g().selectedDay, 4);
-        QVERIFY(w().lblCalBlock[4]->isBold());
-        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("Dec 15"));
+        QVERIFY(control("lblCalBlock", 4)->isBold());
+        QCOMPARE(control("lblTitle", 5)->caption(), QStringLiteral("Dec 15"));
 
-        testsupport::move(w().picCanvas, QPointF(400, 750)); // the clock opens the chooser
-        QVERIFY(!w().pnlMenu[0]->isHidden());
-        testsupport::press(w().lblTitle[7], QPointF(5, 5));
+        testsupport::move(canvas(), QPointF(400, 750)); // the clock opens the chooser
+        QVERIFY(!control("pnlMenu", 0)->isHidden());
+        testsupport::press(control("lblTitle", 7), QPointF(5, 5));
         QCOMPARE(g().calendarMode, int(engine::Weekly));
         QCOMPARE(g().selectedDay, 4);
         QCOMPARE(g().calendarDays[0].end, Date::fromYmd(2026, 12, 14));
-        QCOMPARE(w().lblCalBlock[1]->caption(), QStringLiteral("Dec 14"));
-        QVERIFY(w().pnlMenu[0]->isHidden());
+        QCOMPARE(control("lblCalBlock", 1)->caption(), QStringLiteral("Dec 14"));
+        QVERIFY(control("pnlMenu", 0)->isHidden());
 
-        testsupport::press(w().imgDayBlock[4], QPointF(3, 3)); // lock
-        testsupport::move(w().imgDayBlock[6], QPointF(3, 3));
+        testsupport::press(control("imgDayBlock", 4), QPointF(3, 3)); // lock
+        testsupport::move(control("imgDayBlock", 6), QPointF(3, 3));
         QCOMPARE(g().selectedDay, 4);
     }
 
@@ -333,20 +362,20 @@ private slots:
         addJob(lines[4], 2, "2");
         f->start();
         view(2);
-        testsupport::move(w().imgDayBlock[3], QPointF(3, 3));
+        testsupport::move(control("imgDayBlock", 3), QPointF(3, 3));
         hoverLogo();
         QCOMPARE(g().selectedWc, 0);
         QCOMPARE(g().selectedDay, 0);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("sales orders"));
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
-        QCOMPARE(w().lblRowSO[1]->tag.toInt(), lines[2]);
-        QCOMPARE(w().lblRowSO[26]->tag.toInt(), lines[28]);
-        QCOMPARE(w().lblRowNote[26]->caption(), QStringLiteral("[Select Route type]"));
-        QCOMPARE(w().lblRowDue[0]->caption(), QStringLiteral("18-Dec-26")); // a week on
-        QCOMPARE(w().lblRowHrs[0]->caption(), QString());
-        QCOMPARE(w().lblRowTotal->caption(), QString());
-        QVERIFY(w().imgDayBlock[0]->isHidden());
-        QCOMPARE(w().btnMenu[0]->pictureId(), 1);
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("sales orders"));
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[0]);
+        QCOMPARE(control("lblRowSO", 1)->tag.toInt(), lines[2]);
+        QCOMPARE(control("lblRowSO", 26)->tag.toInt(), lines[28]);
+        QCOMPARE(control("lblRowNote", 26)->caption(), QStringLiteral("[Select Route type]"));
+        QCOMPARE(control("lblRowDue", 0)->caption(), QStringLiteral("18-Dec-26")); // a week on
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QString());
+        QCOMPARE(control("lblRowTotal")->caption(), QString());
+        QVERIFY(control("imgDayBlock", 0)->isHidden());
+        QCOMPARE(control("btnMenu", 0)->pictureId(), 1);
     }
 
     void logoHoverPlansEveryRoutedLineBeforeListingThePending()
@@ -356,8 +385,8 @@ private slots:
         view(2);
         hoverLogo();
         QCOMPARE(g().selectedWc, 0);
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines.unrouted);
-        QCOMPARE(w().lblRowSO[1]->caption(), QString());
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines.unrouted);
+        QCOMPARE(control("lblRowSO", 1)->caption(), QString());
         QCOMPARE(sql("select count(distinct solineid)||':'||min(solineid)||'-'||max(solineid) "
                      "from brontalo_schedule"),
                  "201:" + std::to_string(lines.routed.front()) + "-" +
@@ -380,8 +409,8 @@ private slots:
         view(2);
         QStringList underTheMessage;
         f->messages.onProblem = [&](const QString &) {
-            underTheMessage << w().lblTitle[0]->caption() << w().lblRowSO[0]->tag
-                            << w().lblRowSO[1]->tag;
+            underTheMessage << control("lblTitle", 0)->caption() << control("lblRowSO", 0)->tag
+                            << control("lblRowSO", 1)->tag;
         };
         hoverLogo();
         QCOMPARE(f->messages.problems.size(), 1);
@@ -427,7 +456,7 @@ private slots:
                 addJob(line, 2, "1", jobStatus);
         f->start();
         if (shown == engine::views::dispatch) {
-            testsupport::press(w().btnMenu[5], QPointF(5, 5));
+            testsupport::press(control("btnMenu", 5), QPointF(5, 5));
         } else {
             view(2);
             if (shown == engine::views::pending)
@@ -435,8 +464,8 @@ private slots:
         }
         QCOMPARE(g().selectedWc, shown);
         QList<int> rows;
-        for (int r = 0; r < 27 && !w().lblRowSO[r]->caption().isEmpty(); ++r)
-            rows << int(std::find(lines.begin(), lines.end(), w().lblRowSO[r]->tag.toInt()) -
+        for (int r = 0; r < 27 && !control("lblRowSO", r)->caption().isEmpty(); ++r)
+            rows << int(std::find(lines.begin(), lines.end(), control("lblRowSO", r)->tag.toInt()) -
                         lines.begin());
         QCOMPARE(rows, listed);
     }
@@ -453,12 +482,12 @@ private slots:
         addJob(lines[2], 1, "1", 0); // only removed jobs: not listed
         f->start();
         w().RefreshJobList(true);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("dispatch"));
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
-        QCOMPARE(w().lblRowSO[1]->caption(), QString());
-        QVERIFY(!w().pnlDispatchCover->isHidden());
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("dispatch"));
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[0]);
+        QCOMPARE(control("lblRowSO", 1)->caption(), QString());
+        QVERIFY(!control("pnlDispatchCover")->isHidden());
         // The list is titled as the dispatch list, not as the pending lines.
-        QCOMPARE(w().lblTitle[5]->caption(), QStringLiteral("ready to dispatch"));
+        QCOMPARE(control("lblTitle", 5)->caption(), QStringLiteral("ready to dispatch"));
     }
 
     void workCentreQueueShowsTheFirst27InQueueOrder()
@@ -470,12 +499,13 @@ private slots:
             jobs.push_back(f->addJob(lines[std::size_t(i)], 2, "1", 1, i < 2 ? 5 : 0));
         f->start();
         view(2);
-        QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[2]);
-        QCOMPARE(w().lblRowSO[26]->tag.toInt(), lines[28]);
-        QCOMPARE(w().lblRowSeq[26]->caption(), QStringLiteral("27"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 30")); // the whole queue
-        QCOMPARE(w().lblRowHrs[0]->tag.toInt(), jobs[2]);
-        QCOMPARE(w().lblRowHrs[26]->tag.toInt(), jobs[28]);
+        QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[2]);
+        QCOMPARE(control("lblRowSO", 26)->tag.toInt(), lines[28]);
+        QCOMPARE(control("lblRowSeq", 26)->caption(), QStringLiteral("27"));
+        // The whole queue's hours.
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 30"));
+        QCOMPARE(control("lblRowHrs", 0)->tag.toInt(), jobs[2]);
+        QCOMPARE(control("lblRowHrs", 26)->tag.toInt(), jobs[28]);
     }
 
     void totalAddsTheRoundedHours()
@@ -486,11 +516,11 @@ private slots:
         addJob(lines[1], 4, "1.06", 2);
         f->start();
         view(4);
-        QCOMPARE(w().lblRowHrs[0]->caption(), QStringLiteral("1"));
-        QCOMPARE(w().lblRowHrs[1]->caption(), QStringLiteral("1.1"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 2.1"));
-        QCOMPARE(w().lblRowSeq[1]->background(), QColor(40, 167, 69));
-        QCOMPARE(w().lblRowSO[0]->foreground(), QColor(0, 128, 0));
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QStringLiteral("1"));
+        QCOMPARE(control("lblRowHrs", 1)->caption(), QStringLiteral("1.1"));
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 2.1"));
+        QCOMPARE(control("lblRowSeq", 1)->background(), QColor(40, 167, 69));
+        QCOMPARE(control("lblRowSO", 0)->foreground(), QColor(0, 128, 0));
     }
 
     void stripShowsTheBookedHoursOfLiveJobs()
@@ -505,30 +535,30 @@ private slots:
         addJob(lines[3], 5, "2", 1, 0, friday.addDays(3)); // Monday: 6 hours left
         f->start();
         view(5);
-        QCOMPARE(w().imgDayBlock[0]->pictureId(), 4);
-        QCOMPARE(w().lblBlockAvailHrs[0]->caption(), QStringLiteral("(2)"));
-        QCOMPARE(w().lblBlockAvailHrs[0]->foreground(), QColor(192, 0, 0));
-        QCOMPARE(w().lblBlockCapacity[0]->caption(), QStringLiteral("8"));
-        QCOMPARE(w().lblBlockCapacity[1]->caption(), QString()); // Saturday
-        QCOMPARE(w().imgDayBlock[19]->pictureId(), 0);
-        QCOMPARE(w().imgDayBlock[16]->pictureId(), 5); // a free Sunday
-        QCOMPARE(w().imgDayBlock[20]->pictureId(), 2); // a free weekday
-        QCOMPARE(w().lblRowSO[3]->caption(), QString()); // nor is it in the queue
+        QCOMPARE(control("imgDayBlock", 0)->pictureId(), 4);
+        QCOMPARE(control("lblBlockAvailHrs", 0)->caption(), QStringLiteral("(2)"));
+        QCOMPARE(control("lblBlockAvailHrs", 0)->foreground(), QColor(192, 0, 0));
+        QCOMPARE(control("lblBlockCapacity", 0)->caption(), QStringLiteral("8"));
+        QCOMPARE(control("lblBlockCapacity", 1)->caption(), QString()); // Saturday
+        QCOMPARE(control("imgDayBlock", 19)->pictureId(), 0);
+        QCOMPARE(control("imgDayBlock", 16)->pictureId(), 5);   // a free Sunday
+        QCOMPARE(control("imgDayBlock", 20)->pictureId(), 2);   // a free weekday
+        QCOMPARE(control("lblRowSO", 3)->caption(), QString()); // nor is it in the queue
 
         // Each figure says in its tool tip what it counts; an empty place says nothing.
-        QCOMPARE(w().lblBlockCapacity[0]->toolTip(), QStringLiteral("capacity 8 h"));
-        QCOMPARE(w().lblBlockAvailHrs[0]->toolTip(), QStringLiteral("2 h over capacity"));
-        QCOMPARE(w().lblBlockAvailHrs[3]->caption(), QStringLiteral("(6)"));
-        QCOMPARE(w().lblBlockAvailHrs[3]->toolTip(), QStringLiteral("6 h free"));
-        QCOMPARE(w().lblBlockCapacity[1]->toolTip(), QString());
-        QCOMPARE(w().lblBlockAvailHrs[1]->toolTip(), QString());
+        QCOMPARE(control("lblBlockCapacity", 0)->toolTip(), QStringLiteral("capacity 8 h"));
+        QCOMPARE(control("lblBlockAvailHrs", 0)->toolTip(), QStringLiteral("2 h over capacity"));
+        QCOMPARE(control("lblBlockAvailHrs", 3)->caption(), QStringLiteral("(6)"));
+        QCOMPARE(control("lblBlockAvailHrs", 3)->toolTip(), QStringLiteral("6 h free"));
+        QCOMPARE(control("lblBlockCapacity", 1)->toolTip(), QString());
+        QCOMPARE(control("lblBlockAvailHrs", 1)->toolTip(), QString());
         view(1); // cnc: nothing booked
-        QCOMPARE(w().lblBlockAvailHrs[0]->toolTip(), QString());
-        QCOMPARE(w().lblBlockCapacity[0]->toolTip(), QStringLiteral("capacity 8 h"));
+        QCOMPARE(control("lblBlockAvailHrs", 0)->toolTip(), QString());
+        QCOMPARE(control("lblBlockCapacity", 0)->toolTip(), QStringLiteral("capacity 8 h"));
         hoverLogo(); // the pending lines have no strip
         for (int i = 0; i < 23; ++i)
-            QVERIFY(w().lblBlockCapacity[i]->toolTip().isEmpty() &&
-                    w().lblBlockAvailHrs[i]->toolTip().isEmpty());
+            QVERIFY(control("lblBlockCapacity", i)->toolTip().isEmpty() &&
+                    control("lblBlockAvailHrs", i)->toolTip().isEmpty());
     }
 
     void theStripsClockExplainsTheColours()
@@ -536,10 +566,10 @@ private slots:
         f->start();
         w().activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w()));
-        testsupport::move(w().picCanvas, QPointF(600, 300)); // open floor: no tip
+        testsupport::move(canvas(), QPointF(600, 300)); // open floor: no tip
         QTest::qWait(1000);
         QVERIFY(!QToolTip::isVisible());
-        QTest::mouseMove(w().windowHandle(), w().picCanvas->mapTo(&w(), QPoint(396, 755)));
+        QTest::mouseMove(w().windowHandle(), canvas()->mapTo(&w(), QPoint(396, 755)));
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), QString::fromUtf8(engine::stripLegend));
         QVERIFY(!QToolTip::text().contains(QLatin1Char('\n')));

@@ -30,7 +30,7 @@ private:
 
     void pressButton(int index, QPointF at = QPointF(5, 5))
     {
-        testsupport::press(w().btnMenu[index], at);
+        testsupport::press(control("btnMenu", index), at);
     }
     std::string statusOf(int job)
     {
@@ -50,24 +50,44 @@ private slots:
         f->addJob(lines[1], 2, "1");
         f->start();
         view(2);
-        testsupport::press(w().lblRowSO[0], QPointF(15, 15));
+        testsupport::press(control("lblRowSO", 0), QPointF(15, 15));
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
         QCOMPARE(g().routePathSteps, (std::array<int, 10>{1, 2, 6, 0, 0, 0, 0, 0, 0, 0}));
         for (int i = 0; i < 6; ++i)
             QCOMPARE(w().iconHighlighted(i), i == 0 || i == 1 || i == 5);
-        QCOMPARE(w().lblWcDate[0]->caption(), QStringLiteral("10 Dec"));
-        QCOMPARE(w().lblWcDate[1]->caption(), QString()); // the viewed work centre
-        QCOMPARE(w().lblWcDate[5]->caption(), QStringLiteral("14 Dec"));
-        QCOMPARE(w().lblWcDate[3]->caption(), QString());
-        QVERIFY(!w().imgRowCheck[0]->isHidden());
+        QCOMPARE(control("lblWcDate", 0)->caption(), QStringLiteral("10 Dec"));
+        QCOMPARE(control("lblWcDate", 1)->caption(), QString()); // the viewed work centre
+        QCOMPARE(control("lblWcDate", 5)->caption(), QStringLiteral("14 Dec"));
+        QCOMPARE(control("lblWcDate", 3)->caption(), QString());
+        QVERIFY(!control("imgRowCheck", 0)->isHidden());
         QVERIFY(g().hoverFrozen && g().dayLocked);
 
         // Pressing the date under slot 6 jumps there, on the day its job starts.
-        testsupport::press(w().picCanvas, iconCentre(g(), 6));
+        testsupport::press(canvas(), iconCentre(g(), 6));
         QCOMPARE(g().selectedWc, 6);
         QCOMPARE(g().selectedDay, 3);
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
-        QVERIFY(!w().imgRowCheck[0]->isHidden());
+        QVERIFY(!control("imgRowCheck", 0)->isHidden());
+    }
+
+    // The route-type preview was once marked by a line id of 1: the line of id 1 is a
+    // line like any other, shown with the highlight under the viewed work centre.
+    void theLineOfIdOneIsShownWithTheViewedWorkCentresHighlight()
+    {
+        const auto lines = f->openLines(1);
+        QCOMPARE(lines[0], 1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 1, "1");
+        f->addJob(lines[0], 2, "1");
+        f->start();
+        view(2);
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        QCOMPARE(g().selectedLineId, std::int64_t(1));
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{1, 2}));
+        // A point of the highlight under milling, clear of its icon and the route line.
+        const QPoint underMilling(240 - 45 + 89, 78 - 7 + 88);
+        QVERIFY(canvas()->layer().toImage().pixel(underMilling) !=
+                PictureStore::instance().floorPlan().toImage().pixel(underMilling));
     }
 
     void secondJobOfTheSameLineIsSelectedToo()
@@ -78,15 +98,16 @@ private slots:
         const int second = f->addJob(lines[0], 3, "2");
         f->start();
         view(3);
-        testsupport::press(w().lblRowSO[0], QPointF(5, 5));
-        testsupport::press(w().lblRowHrs[1], QPointF(5, 5));
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        testsupport::press(control("lblRowHrs", 1), QPointF(5, 5));
         QCOMPARE(g().selectedRow, 1);
-        QVERIFY(w().imgRowCheck[0]->isHidden());
-        QVERIFY(!w().imgRowCheck[1]->isHidden());
-        QVERIFY(!w().txtRunHrs->isHidden());
-        QCOMPARE(w().txtRunHrs->y(), 170); // 4 pixels above the second row at 174
-        w().txtRunHrs->setText(QStringLiteral("4.5"));
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        QVERIFY(control("imgRowCheck", 0)->isHidden());
+        QVERIFY(!control("imgRowCheck", 1)->isHidden());
+        QVERIFY(!lineEdit("txtRunHrs")->isHidden());
+        // 4 pixels above the second row at 174.
+        QCOMPARE(placeInWindow(lineEdit("txtRunHrs")).y(), 170);
+        lineEdit("txtRunHrs")->setText(QStringLiteral("4.5"));
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(sql("select runhours from brontalo_schedule where id=" + std::to_string(second)),
                  std::string("4.5"));
         QCOMPARE(sql("select runhours from brontalo_schedule where id=" + std::to_string(first)),
@@ -101,16 +122,16 @@ private slots:
         f->start();
         view(1);
         pressButton(6); // the production list shows the status pictures
-        QVERIFY(!w().imgStatus[0]->isHidden());
-        QCOMPARE(w().imgStatus[0]->pictureId(), 3);
+        QVERIFY(!control("imgStatus", 0)->isHidden());
+        QCOMPARE(control("imgStatus", 0)->pictureId(), 3);
         const QStringList tips = {"in progress", "paused", "completed", "in progress"};
         const std::vector<std::string> stored = {"2", "3", "4", "2"};
         for (int click = 0; click < 4; ++click) {
-            testsupport::press(w().imgStatus[0], QPointF(10, 10));
+            testsupport::press(control("imgStatus", 0), QPointF(10, 10));
             QCOMPARE(statusOf(job), stored[std::size_t(click)]);
-            QCOMPARE(w().imgStatus[0]->toolTip(), tips[click]);
+            QCOMPARE(control("imgStatus", 0)->toolTip(), tips[click]);
         }
-        QCOMPARE(w().lblRowTotal->caption(), QString()); // no total in the production list
+        QCOMPARE(control("lblRowTotal")->caption(), QString()); // no total in the production list
     }
 
     void reorderArrowsRenumberTheQueue()
@@ -122,17 +143,17 @@ private slots:
             jobs.push_back(f->addJob(line, 2, "1"));
         f->start();
         view(2);
-        testsupport::move(w().lblRowSeq[2], QPointF(30, 30));
-        QVERIFY(!w().imgAlert[2]->isHidden());
-        QCOMPARE(w().imgAlert[2]->y(), 205); // level with the third row
-        testsupport::press(w().imgAlert[2], QPointF(5, 3)); // upper half
+        testsupport::move(control("lblRowSeq", 2), QPointF(30, 30));
+        QVERIFY(!control("imgAlert", 2)->isHidden());
+        QCOMPARE(placeInWindow(control("imgAlert", 2)).y(), 205);  // level with the third row
+        testsupport::press(control("imgAlert", 2), QPointF(5, 3)); // upper half
         QCOMPARE(sql("select string_agg(sequence::text, ',' order by id) from brontalo_schedule"),
                  std::string("1,3,2,4,5"));
-        QCOMPARE(w().lblRowHrs[1]->tag.toInt(), jobs[2]);
-        QVERIFY(w().imgAlert[2]->isHidden());
+        QCOMPARE(control("lblRowHrs", 1)->tag.toInt(), jobs[2]);
+        QVERIFY(control("imgAlert", 2)->isHidden());
 
-        testsupport::move(w().lblRowSeq[4], QPointF(30, 30));
-        testsupport::press(w().imgAlert[2], QPointF(5, 12)); // lower half, last row
+        testsupport::move(control("lblRowSeq", 4), QPointF(30, 30));
+        testsupport::press(control("imgAlert", 2), QPointF(5, 12)); // lower half, last row
         QCOMPARE(sql("select string_agg(sequence::text, ',' order by id) from brontalo_schedule"),
                  std::string("1,3,2,4,5"));
     }
@@ -146,18 +167,37 @@ private slots:
         const int c = f->addJob(lines[2], 2, "1");
         f->start();
         view(2);
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[0]->y() + 5)); // tick column
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[2]->y() + 5));
+        // The tick column.
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 0)).y() + 5));
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 2)).y() + 5));
         pressButton(4, QPointF(5, 5)); // the move half
-        QVERIFY(!w().pnlMenu[5]->isHidden());
-        testsupport::press(w().lblMovePath[3], QPointF(30, 30));
+        QVERIFY(!control("pnlMenu", 5)->isHidden());
+        testsupport::press(control("lblMovePath", 3), QPointF(30, 30));
         QCOMPARE(sql("select string_agg(id||':'||workcenterid, ',' order by id) from brontalo_schedule"),
                  std::to_string(a) + ":4," + std::to_string(a + 1) + ":2," + std::to_string(c) + ":4");
         QCOMPARE(g().selectedWc, 4);
-        QVERIFY(w().pnlMenu[5]->isHidden());
-        QVERIFY(w().imgRowCheck[0]->isHidden());
-        QVERIFY(!w().imgRowCheck[1]->isHidden()); // the later of the two moved jobs
-        QCOMPARE(w().lblRowHrs[1]->tag.toInt(), c);
+        QVERIFY(control("pnlMenu", 5)->isHidden());
+        QVERIFY(control("imgRowCheck", 0)->isHidden());
+        QVERIFY(!control("imgRowCheck", 1)->isHidden()); // the later of the two moved jobs
+        QCOMPARE(control("lblRowHrs", 1)->tag.toInt(), c);
+    }
+
+    // The selected line's job moves on: its route goes through the new work centre, whose
+    // icon is highlighted in place of the old one's.
+    void movedJobsTakeTheHighlightWithThem()
+    {
+        const auto lines = f->openLines(1);
+        f->ownTablesNow();
+        f->addJob(lines[0], 2, "1");
+        f->addJob(lines[0], 5, "1", 1, 0, friday.addDays(3));
+        f->start();
+        view(2);
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{2, 5}));
+        pressButton(4, QPointF(5, 5)); // the move half
+        testsupport::press(control("lblMovePath", 3), QPointF(30, 30));
+        QCOMPARE(g().selectedWc, 4);
+        QCOMPARE(testsupport::highlightedSlots(w()), (std::vector<int>{4, 5}));
     }
 
     void aRouteLeavesThePlanWithItsLine_data()
@@ -176,8 +216,8 @@ private slots:
         f->addJob(lines[0], 6, "1", 1, 0, friday.addDays(3));
         f->start();
         view(2);
-        testsupport::press(w().lblRowSO[0], QPointF(5, 5));
-        QCOMPARE(w().lblWcDate[5]->caption(), QStringLiteral("14 Dec"));
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
+        QCOMPARE(control("lblWcDate", 5)->caption(), QStringLiteral("14 Dec"));
         if (remove) {
             pressButton(4, QPointF(40, 5)); // the bin half, for the selected row
             QCOMPARE(sql("select count(*) from brontalo_schedule where status=0"), std::string("1"));
@@ -188,7 +228,7 @@ private slots:
             QVERIFY(editor && !editor->isHidden());
             testsupport::clickAtWindow(editor, QPoint(413, 15)); // closed again
         }
-        for (const Control *date : w().lblWcDate)
+        for (const Control *date : controls("lblWcDate"))
             QCOMPARE(date->caption(), QString());
         QCOMPARE(testsupport::highlightedSlots(w()), std::vector<int>());
         QCOMPARE(g().routePathSteps, (std::array<int, 10>{}));
@@ -205,15 +245,15 @@ private slots:
         f->addJob(lines[0], 6, "1", 1, 0, friday.addDays(3));
         f->start();
         view(2);
-        testsupport::press(w().lblRowSO[0], QPointF(5, 5));
+        testsupport::press(control("lblRowSO", 0), QPointF(5, 5));
         pressButton(4, QPointF(5, 5)); // the move half
-        testsupport::press(w().lblMovePath[5], QPointF(30, 30));
+        testsupport::press(control("lblMovePath", 5), QPointF(30, 30));
         QCOMPARE(g().selectedWc, 6);
-        const Control *name = w().lblWcName[5];
-        const Control *date = w().lblWcDate[5];
+        const Control *name = control("lblWcName", 5);
+        const Control *date = control("lblWcDate", 5);
         QCOMPARE(date->caption(), QStringLiteral("14 Dec"));
         QCOMPARE(name->y(), g().wcPosY[5] + 82);
-        for (const Control *other : w().lblWcName)
+        for (const Control *other : controls("lblWcName"))
             QVERIFY2(!date->geometry().intersects(other->geometry()), qPrintable(other->caption()));
         QCOMPARE(date->pos(), QPoint(g().wcPosX[5] + 22, name->geometry().bottom() + 1));
     }
@@ -233,15 +273,15 @@ private slots:
         const int second = f->addJob(lines[1], 1, "1");
         f->start();
         view(1);
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[0]->y() + 5));
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[1]->y() + 5));
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 0)).y() + 5));
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 1)).y() + 5));
         f->messages.answerYes = yes;
         pressButton(4, QPointF(40, 5)); // the bin half
         QCOMPARE(f->messages.questions, QStringList{QStringLiteral("Confirm remove this task?")});
         QCOMPARE(statusOf(first), std::string(yes ? "0" : "1"));
         QCOMPARE(statusOf(second), std::string("1"));
-        QCOMPARE(w().lblRowSO[1]->caption(), yes ? QString() : QStringLiteral("S00002"));
-        QCOMPARE(w().imgRowCheck[0]->isHidden(), yes); // the list is rebuilt only after yes
+        QCOMPARE(control("lblRowSO", 1)->caption(), yes ? QString() : QStringLiteral("S00002"));
+        QCOMPARE(control("imgRowCheck", 0)->isHidden(), yes); // the list is rebuilt only after yes
     }
 
     void savingWritesOnlyWhatChangedAndTotalsTheCaptions()
@@ -258,24 +298,26 @@ private slots:
         f->start();
         view(5);
         // The list shows 0.25 hours as 0.2: saving a comment must leave the hours alone.
-        testsupport::press(w().lblRowNote[2], QPointF(5, 5));
-        QVERIFY(!w().txtComment->isHidden());
-        QVERIFY(w().btnMenu[18]->isHidden());
-        w().txtComment->setText(QStringLiteral("Glass 'low-E' ; check \\ edges"));
-        QVERIFY(!w().btnMenu[18]->isHidden());
+        testsupport::press(control("lblRowNote", 2), QPointF(5, 5));
+        QVERIFY(!lineEdit("txtComment")->isHidden());
+        QVERIFY(control("btnMenu", 18)->isHidden());
+        lineEdit("txtComment")->setText(QStringLiteral("Glass 'low-E' ; check \\ edges"));
+        QVERIFY(!control("btnMenu", 18)->isHidden());
         pressButton(18);
         QCOMPARE(stored(), std::string("0.250|Glass 'low-E' ; check \\ edges"));
-        QCOMPARE(w().lblRowNote[2]->caption(), QStringLiteral("Glass 'low-E' ; check \\ edges"));
-        QCOMPARE(w().lblRowHrs[2]->caption(), QStringLiteral("0.2"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 3.7")); // 1.5 + 2 + 0.2
-        QVERIFY(w().txtComment->isHidden());
+        QCOMPARE(control("lblRowNote", 2)->caption(),
+                 QStringLiteral("Glass 'low-E' ; check \\ edges"));
+        QCOMPARE(control("lblRowHrs", 2)->caption(), QStringLiteral("0.2"));
+        // 1.5 + 2 + 0.2
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 3.7"));
+        QVERIFY(lineEdit("txtComment")->isHidden());
 
         // Typed in, the same hours count as 0.25.
-        testsupport::press(w().lblRowHrs[2], QPointF(5, 5));
-        w().txtRunHrs->setText(QStringLiteral("0.25"));
+        testsupport::press(control("lblRowHrs", 2), QPointF(5, 5));
+        lineEdit("txtRunHrs")->setText(QStringLiteral("0.25"));
         pressButton(18);
-        QCOMPARE(w().lblRowHrs[2]->caption(), QStringLiteral("0.25"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 3.75"));
+        QCOMPARE(control("lblRowHrs", 2)->caption(), QStringLiteral("0.25"));
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 3.75"));
         QVERIFY(f->messages.problems.isEmpty());
     }
 
@@ -294,20 +336,20 @@ private slots:
         f->addJob(lines[1], 5, "1");
         f->start();
         view(5);
-        testsupport::press(w().lblRowNote[0], QPointF(5, 5));
-        QCOMPARE(w().txtComment->text(), stored);
-        QVERIFY(w().btnMenu[18]->isHidden()); // nothing differs from what is stored
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
-        w().txtRunHrs->setText(QStringLiteral("3"));
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        testsupport::press(control("lblRowNote", 0), QPointF(5, 5));
+        QCOMPARE(lineEdit("txtComment")->text(), stored);
+        QVERIFY(control("btnMenu", 18)->isHidden()); // nothing differs from what is stored
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
+        lineEdit("txtRunHrs")->setText(QStringLiteral("3"));
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(sql("select runhours||'|'||comment from brontalo_schedule where id=" +
                      std::to_string(job)),
                  "3.000|" + stored.toStdString());
-        QCOMPARE(w().lblRowNote[0]->caption(), stored);
+        QCOMPARE(control("lblRowNote", 0)->caption(), stored);
 
-        testsupport::press(w().lblRowNote[1], QPointF(5, 5)); // a job without a comment
-        QTest::keyClicks(w().txtComment, QString(120, QLatin1Char('x')));
-        QCOMPARE(w().txtComment->text().size(), 100);
+        testsupport::press(control("lblRowNote", 1), QPointF(5, 5)); // a job without a comment
+        QTest::keyClicks(lineEdit("txtComment"), QString(120, QLatin1Char('x')));
+        QCOMPARE(lineEdit("txtComment")->text().size(), 100);
     }
 
     void runHoursFollowTheLeadingNumberRule_data()
@@ -335,9 +377,9 @@ private slots:
         const int job = f->addJob(lines[0], 5, "2");
         f->start();
         view(5);
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
-        w().txtRunHrs->setText(typed);
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
+        lineEdit("txtRunHrs")->setText(typed);
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(sql("select runhours from brontalo_schedule where id=" + std::to_string(job)),
                  stored.toStdString());
         QCOMPARE(f->messages.problems.size(), refused ? 1 : 0);
@@ -352,18 +394,19 @@ private slots:
             jobs.push_back(f->addJob(line, 2, "1"));
         f->start();
         view(2);
-        testsupport::press(w().lblRowNote[1], QPointF(5, 5)); // the comment of the second job
-        testsupport::move(w().lblRowSeq[2], QPointF(30, 30));
-        testsupport::press(w().imgAlert[2], QPointF(5, 3)); // the third job moves up
-        QCOMPARE(w().lblRowHrs[1]->tag.toInt(), jobs[2]);
-        QVERIFY(!w().txtComment->isHidden());
-        w().txtComment->setText(QStringLiteral("check the hinges"));
-        QTest::keyClick(w().txtComment, Qt::Key_Return);
+        // The comment of the second job.
+        testsupport::press(control("lblRowNote", 1), QPointF(5, 5));
+        testsupport::move(control("lblRowSeq", 2), QPointF(30, 30));
+        testsupport::press(control("imgAlert", 2), QPointF(5, 3)); // the third job moves up
+        QCOMPARE(control("lblRowHrs", 1)->tag.toInt(), jobs[2]);
+        QVERIFY(!lineEdit("txtComment")->isHidden());
+        lineEdit("txtComment")->setText(QStringLiteral("check the hinges"));
+        QTest::keyClick(lineEdit("txtComment"), Qt::Key_Return);
         QCOMPARE(sql("select string_agg(coalesce(comment,'-'), ',' order by id) from "
                      "brontalo_schedule"),
                  std::string("-,check the hinges,-"));
-        QCOMPARE(w().lblRowNote[2]->caption(), QStringLiteral("check the hinges"));
-        QCOMPARE(w().lblRowNote[1]->caption(), QString());
+        QCOMPARE(control("lblRowNote", 2)->caption(), QStringLiteral("check the hinges"));
+        QCOMPARE(control("lblRowNote", 1)->caption(), QString());
     }
 
     void savingAJobThatWasRemovedMeanwhileSaysSo()
@@ -373,12 +416,12 @@ private slots:
         const int job = f->addJob(lines[0], 5, "2");
         f->start();
         view(5);
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
         f->fresh.exec("delete from brontalo_schedule where id=" + std::to_string(job));
-        w().txtRunHrs->setText(QStringLiteral("7"));
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        lineEdit("txtRunHrs")->setText(QStringLiteral("7"));
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(f->messages.problems.size(), 1);
-        QCOMPARE(w().lblRowHrs[0]->caption(), QString()); // rebuilt: the row is gone
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QString()); // rebuilt: the row is gone
     }
 
     // A dispatch row carries its line but no job, so a press selects the line and
@@ -406,18 +449,18 @@ private slots:
         f->start();
         if (dispatch) {
             pressButton(5);
-            QCOMPARE(w().lblRowSO[0]->tag.toInt(), lines[0]);
+            QCOMPARE(control("lblRowSO", 0)->tag.toInt(), lines[0]);
         } else {
             view(2);
             view(3); // row 1, filled on milling, is emptied
         }
-        testsupport::press(w().lblRowSO[row], QPointF(5, 5));
-        testsupport::press(w().lblRowHrs[row], QPointF(5, 5));
-        testsupport::press(w().lblRowNote[row], QPointF(5, 5));
-        QVERIFY(w().txtRunHrs->isHidden());
-        QVERIFY(w().txtComment->isHidden());
-        QVERIFY(w().pnlMenu[2]->isHidden());
-        QCOMPARE(w().imgRowCheck[row]->isHidden(), !dispatch);
+        testsupport::press(control("lblRowSO", row), QPointF(5, 5));
+        testsupport::press(control("lblRowHrs", row), QPointF(5, 5));
+        testsupport::press(control("lblRowNote", row), QPointF(5, 5));
+        QVERIFY(lineEdit("txtRunHrs")->isHidden());
+        QVERIFY(lineEdit("txtComment")->isHidden());
+        QVERIFY(control("pnlMenu", 2)->isHidden());
+        QCOMPARE(control("imgRowCheck", row)->isHidden(), !dispatch);
         QCOMPARE(g().selectedLineId, std::int64_t(dispatch ? lines[0] : 0));
     }
 
@@ -428,19 +471,19 @@ private slots:
         const int job = f->addJob(lines[0], 5, "2");
         f->start();
         view(5);
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
-        w().txtRunHrs->selectAll();
-        QTest::keyClicks(w().txtRunHrs, QStringLiteral("3.5"));
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
+        lineEdit("txtRunHrs")->selectAll();
+        QTest::keyClicks(lineEdit("txtRunHrs"), QStringLiteral("3.5"));
         // A click on the same row's note to add a comment keeps the typed hours.
-        testsupport::press(w().lblRowNote[0], QPointF(5, 5));
-        QCOMPARE(w().txtRunHrs->text(), QStringLiteral("3.5"));
-        QVERIFY(!w().txtRunHrs->isHidden());
-        QTest::keyClicks(w().txtComment, QStringLiteral("oil twice"));
-        QTest::keyClick(w().txtComment, Qt::Key_Return);
+        testsupport::press(control("lblRowNote", 0), QPointF(5, 5));
+        QCOMPARE(lineEdit("txtRunHrs")->text(), QStringLiteral("3.5"));
+        QVERIFY(!lineEdit("txtRunHrs")->isHidden());
+        QTest::keyClicks(lineEdit("txtComment"), QStringLiteral("oil twice"));
+        QTest::keyClick(lineEdit("txtComment"), Qt::Key_Return);
         QCOMPARE(sql("select runhours||'|'||comment from brontalo_schedule where id=" +
                      std::to_string(job)),
                  std::string("3.500|oil twice"));
-        QCOMPARE(w().lblRowHrs[0]->caption(), QStringLiteral("3.5"));
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QStringLiteral("3.5"));
     }
 
     void aTickColumnClickKeepsWhatIsTypedInTheBoxes()
@@ -451,17 +494,18 @@ private slots:
         const int second = f->addJob(lines[1], 5, "1");
         f->start();
         view(5);
-        testsupport::press(w().lblRowHrs[0], QPointF(5, 5));
-        w().txtRunHrs->setText(QStringLiteral("6"));
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[1]->y() + 5)); // tick row 1
-        QVERIFY(!w().imgRowCheck[1]->isHidden());
-        QCOMPARE(w().txtRunHrs->text(), QStringLiteral("6"));
-        QCOMPARE(w().txtRunHrs->y(), w().lblRowHrs[0]->y() - 4);
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        testsupport::press(control("lblRowHrs", 0), QPointF(5, 5));
+        lineEdit("txtRunHrs")->setText(QStringLiteral("6"));
+        // Tick row 1.
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 1)).y() + 5));
+        QVERIFY(!control("imgRowCheck", 1)->isHidden());
+        QCOMPARE(lineEdit("txtRunHrs")->text(), QStringLiteral("6"));
+        QCOMPARE(lineEdit("txtRunHrs")->y(), control("lblRowHrs", 0)->y() - 4);
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(sql("select string_agg(id||':'||runhours, ',' order by id) from brontalo_schedule"),
                  std::to_string(first) + ":6.000," + std::to_string(second) + ":1.000");
-        QCOMPARE(w().lblRowHrs[0]->caption(), QStringLiteral("6"));
-        QCOMPARE(w().lblRowTotal->caption(), QStringLiteral("Total Hrs: 7"));
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QStringLiteral("6"));
+        QCOMPARE(control("lblRowTotal")->caption(), QStringLiteral("Total Hrs: 7"));
     }
 
     void aFailedReorderLeavesTheQueueAsItWas()
@@ -479,8 +523,8 @@ private slots:
                       ") execute function refuse_last()");
         f->start();
         view(2);
-        testsupport::move(w().lblRowSeq[1], QPointF(30, 30));
-        testsupport::press(w().imgAlert[2], QPointF(5, 3)); // the second job moves up
+        testsupport::move(control("lblRowSeq", 1), QPointF(30, 30));
+        testsupport::press(control("imgAlert", 2), QPointF(5, 3)); // the second job moves up
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("queue locked")));
         QCOMPARE(sql("select string_agg(sequence::text, ',' order by id) from brontalo_schedule"),
@@ -499,10 +543,10 @@ private slots:
         f->addJob(lines[4], 1, "0.5", 3, 0, friday.addDays(1)); // an unworked Saturday
         f->start();
         pressButton(14);
-        QVERIFY(!w().pnlGantt->isHidden());
+        QVERIFY(!control("pnlGantt")->isHidden());
         // Blocks stand in the first work centre's row, 33 pixels apart from day 0 at x 77.
         std::map<int, int> pictureAt;
-        for (Control *block : w().imgGanttBlock) {
+        for (Control *block : controls("imgGanttBlock")) {
             if (block->isHidden())
                 continue;
             QCOMPARE(block->y(), 40);
@@ -510,7 +554,7 @@ private slots:
         }
         QCOMPARE(pictureAt, (std::map<int, int>{{77, 1}, {110, 2}, {176, 0}, {209, 0}, {242, 2}}));
         pressButton(14);
-        QVERIFY(w().pnlGantt->isHidden());
+        QVERIFY(control("pnlGantt")->isHidden());
     }
 
     void theCapacityPanelShowsEveryOneOfTwentyWorkCentres()
@@ -525,25 +569,25 @@ private slots:
         f->addJob(lines[2], 20, "8", 1, 0, friday.addDays(21)); // late in the last row
         f->start();
         pressButton(14);
-        const QRect panel = w().pnlGantt->rect();
-        QCOMPARE(w().lblGanttWc.size(), std::size_t(20));
-        for (const Control *name : w().lblGanttWc) {
+        const QRect panel = control("pnlGantt")->rect();
+        QCOMPARE(controls("lblGanttWc").size(), std::size_t(20));
+        for (const Control *name : controls("lblGanttWc")) {
             QVERIFY2(name->isVisible() && panel.contains(name->geometry()),
                      qPrintable(name->caption()));
         }
         std::vector<std::pair<int, int>> blocks; // row top, picture
-        for (const Control *block : w().imgGanttBlock) {
+        for (const Control *block : controls("imgGanttBlock")) {
             if (block->isHidden())
                 continue;
             QVERIFY(panel.contains(block->geometry()));
             blocks.emplace_back(block->y(), block->pictureId());
         }
-        QCOMPARE(blocks, (std::vector<std::pair<int, int>>{{w().lblGanttWc[14]->y(), 1},
-                                                           {w().lblGanttWc[15]->y(), 2},
-                                                           {w().lblGanttWc[19]->y(), 0}}));
-        QVERIFY(w().imgGanttBlock[2]->x() > w().lblGanttDate[20]->x());
+        QCOMPARE(blocks, (std::vector<std::pair<int, int>>{{control("lblGanttWc", 14)->y(), 1},
+                                                           {control("lblGanttWc", 15)->y(), 2},
+                                                           {control("lblGanttWc", 19)->y(), 0}}));
+        QVERIFY(control("imgGanttBlock", 2)->x() > control("lblGanttDate", 20)->x());
         // The panel stands whole in the window.
-        QVERIFY(w().rect().contains(w().pnlGantt->geometry()));
+        QVERIFY(w().rect().contains(control("pnlGantt")->geometry()));
     }
 
     void purchasesViewListsShortfalls()
@@ -566,16 +610,16 @@ private slots:
         f->start();
         view(1);
         pressButton(8);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("purchases"));
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("purchases"));
         QCOMPARE(g().selectedWc, 0);
         QVERIFY(g().hoverFrozen);
-        QCOMPARE(w().lblRowSO[0]->caption(), QStringLiteral("A-100"));
-        QCOMPARE(w().lblRowHrs[0]->caption(), QStringLiteral("15"));
-        QCOMPARE(w().lblRowDesc[0]->caption(), QStringLiteral("21-Dec-26"));
-        QCOMPARE(w().lblRowCust[0]->caption(), QStringLiteral("[po pending qty: 40]"));
-        QCOMPARE(w().lblRowSO[1]->caption(), QString());
-        QVERIFY(!w().pnlRawmat->isHidden());
-        QCOMPARE(w().lblRowTotal->caption(), QString());
+        QCOMPARE(control("lblRowSO", 0)->caption(), QStringLiteral("A-100"));
+        QCOMPARE(control("lblRowHrs", 0)->caption(), QStringLiteral("15"));
+        QCOMPARE(control("lblRowDesc", 0)->caption(), QStringLiteral("21-Dec-26"));
+        QCOMPARE(control("lblRowCust", 0)->caption(), QStringLiteral("[po pending qty: 40]"));
+        QCOMPARE(control("lblRowSO", 1)->caption(), QString());
+        QVERIFY(!control("pnlRawmat")->isHidden());
+        QCOMPARE(control("lblRowTotal")->caption(), QString());
     }
 };
 

@@ -52,10 +52,10 @@ private:
             ids.push_back(id.toInt());
         return ids;
     }
-    int jobOfRow(int row) { return w().lblRowHrs[std::size_t(row)]->tag.toInt(); }
-    QString placeOfRow(int row) { return w().lblRowSeq[std::size_t(row)]->caption(); }
+    int jobOfRow(int row) { return control("lblRowHrs", row)->tag.toInt(); }
+    QString placeOfRow(int row) { return control("lblRowSeq", row)->caption(); }
     // A turn of the wheel over a row's description.
-    void turn(int notches) { wheel(w().lblRowDesc[10], QPointF(20, 5), notches); }
+    void turn(int notches) { wheel(control("lblRowDesc", 10), QPointF(20, 5), notches); }
 
 private slots:
 
@@ -80,34 +80,35 @@ private slots:
         QFETCH(QString, over);
         QFETCH(bool, scrolls);
         longQueue();
-        QWidget *target = w().lblRowSO[4];
+        QWidget *target = control("lblRowSO", 4);
         QPointF at(10, 5);
         if (over == "note") {
-            target = w().lblRowNote[20];
+            target = control("lblRowNote", 20);
         } else if (over == "tick") {
-            testsupport::press(&w(), QPointF(1090, w().imgRowCheck[6]->y() + 5));
-            target = w().imgRowCheck[6];
+            testsupport::press(&w(),
+                               QPointF(1090, placeInWindow(control("imgRowCheck", 6)).y() + 5));
+            target = control("imgRowCheck", 6);
             at = QPointF(5, 5);
         } else if (over == "hours box") {
-            testsupport::press(w().lblRowHrs[1], QPointF(5, 5));
-            target = w().txtRunHrs;
+            testsupport::press(control("lblRowHrs", 1), QPointF(5, 5));
+            target = lineEdit("txtRunHrs");
         } else if (over == "arrows") {
-            testsupport::move(w().lblRowSeq[8], QPointF(20, 5));
-            target = w().imgAlert[2];
+            testsupport::move(control("lblRowSeq", 8), QPointF(20, 5));
+            target = control("imgAlert", 2);
             at = QPointF(5, 5);
         } else if (over == "gap") {
             target = &w();
-            at = QPointF(1500, w().lblRowDesc[3]->geometry().bottom() + 5);
+            at = QPointF(1500, placeInWindow(control("lblRowDesc", 3)).bottom() + 5);
         } else if (over == "scroll bar") {
-            target = w().scrJobList;
+            target = named<QScrollBar>("scrJobList");
             at = QPointF(3, 300);
         } else if (over == "floor plan") {
-            target = w().picCanvas;
+            target = canvas();
             at = QPointF(500, 400);
         } else if (over == "detail panel") {
-            testsupport::press(w().lblRowDesc[2], QPointF(10, 5));
-            QVERIFY(!w().imgJobPanel->isHidden());
-            target = w().imgJobPanel;
+            testsupport::press(control("lblRowDesc", 2), QPointF(10, 5));
+            QVERIFY(!control("imgJobPanel")->isHidden());
+            target = control("imgJobPanel");
             at = QPointF(300, 300);
         }
         wheel(target, at, 1);
@@ -123,27 +124,30 @@ private slots:
         longQueue();
         // 40 jobs of 1, 1.2, 1.5 and 1.8 hours as shown: ten of each.
         const QString total = QStringLiteral("Total Hrs: 55");
-        QCOMPARE(w().lblRowTotal->caption(), total);
-        QVERIFY(!w().scrJobList->isHidden());
-        QCOMPARE(w().scrJobList->maximum(), queueLength - layout::rowCount);
-        QVERIFY(w().scrJobList->geometry().left() >= w().lblRowNote[0]->geometry().right());
+        QCOMPARE(control("lblRowTotal")->caption(), total);
+        QVERIFY(!named<QScrollBar>("scrJobList")->isHidden());
+        QCOMPARE(named<QScrollBar>("scrJobList")->maximum(), queueLength - layout::rowCount);
+        QVERIFY(named<QScrollBar>("scrJobList")->geometry().left() >=
+                control("lblRowNote", 0)->geometry().right());
 
         turn(20); // far past the end: the list stops at its last job
         QCOMPARE(g().listScroll.firstRow, queueLength - layout::rowCount);
         QCOMPARE(jobOfRow(26), jobs.back());
         QCOMPARE(placeOfRow(26), QStringLiteral("40"));
-        QCOMPARE(w().lblRowHrs[26]->caption(), QStringLiteral("1.8"));
-        QCOMPARE(w().scrJobList->value(), queueLength - layout::rowCount);
-        QCOMPARE(w().lblRowTotal->caption(), total);
+        QCOMPARE(control("lblRowHrs", 26)->caption(), QStringLiteral("1.8"));
+        QCOMPARE(named<QScrollBar>("scrJobList")->value(), queueLength - layout::rowCount);
+        QCOMPARE(control("lblRowTotal")->caption(), total);
 
         // Dragging the scroll bar's handle to the top shows the first job again.
-        const QPoint handle = testsupport::inWindow(w().scrJobList,
-                                                    QPoint(4, w().scrJobList->height() - 20));
+        const QPoint handle =
+            testsupport::inWindow(named<QScrollBar>("scrJobList"),
+                                  QPoint(4, named<QScrollBar>("scrJobList")->height() - 20));
         testsupport::pressAtWindow(&w(), handle);
-        QTest::mouseMove(w().windowHandle(), handle - QPoint(0, w().scrJobList->height()));
+        QTest::mouseMove(w().windowHandle(),
+                         handle - QPoint(0, named<QScrollBar>("scrJobList")->height()));
         QTest::mouseRelease(w().windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                            handle - QPoint(0, w().scrJobList->height()));
-        QCOMPARE(w().scrJobList->value(), 0);
+                            handle - QPoint(0, named<QScrollBar>("scrJobList")->height()));
+        QCOMPARE(named<QScrollBar>("scrJobList")->value(), 0);
         QCOMPARE(jobOfRow(0), jobs.front());
         QCOMPARE(placeOfRow(0), QStringLiteral("1"));
         QVERIFY(f->messages.problems.isEmpty());
@@ -175,9 +179,9 @@ private slots:
         const std::vector<int> before = storedQueue();
         QCOMPARE(int(before.size()), queueLength);
         const int job = jobOfRow(row);
-        testsupport::move(w().lblRowSeq[std::size_t(row)], QPointF(20, 5));
-        QVERIFY(!w().imgAlert[2]->isHidden());
-        testsupport::press(w().imgAlert[2], QPointF(5, down ? 12 : 3));
+        testsupport::move(control("lblRowSeq", row), QPointF(20, 5));
+        QVERIFY(!control("imgAlert", 2)->isHidden());
+        testsupport::press(control("imgAlert", 2), QPointF(5, down ? 12 : 3));
 
         std::vector<int> expected = before;
         if (moved >= 0) {
@@ -201,41 +205,43 @@ private slots:
     void ticksAndEditBoxesGoWithTheirJobs()
     {
         longQueue();
-        testsupport::press(w().lblRowHrs[4], QPointF(5, 5)); // hours box of the job in row 4
-        QTest::keyClicks(w().txtRunHrs, QStringLiteral("7"));
-        testsupport::press(&w(), QPointF(1090, w().imgRowCheck[9]->y() + 5)); // tick row 9
-        const QString typed = w().txtRunHrs->text();
+        testsupport::press(control("lblRowHrs", 4), QPointF(5, 5)); // hours box of the job in row 4
+        QTest::keyClicks(lineEdit("txtRunHrs"), QStringLiteral("7"));
+        // Tick row 9.
+        testsupport::press(&w(), QPointF(1090, placeInWindow(control("imgRowCheck", 9)).y() + 5));
+        const QString typed = lineEdit("txtRunHrs")->text();
 
         turn(1); // three rows down
-        QCOMPARE(w().txtRunHrs->text(), typed);
-        QVERIFY(!w().txtRunHrs->isHidden());
-        QCOMPARE(w().txtRunHrs->y(), w().lblRowHrs[1]->y() - 4);
-        QVERIFY(!w().imgRowCheck[1]->isHidden()); // the job of row 4
-        QVERIFY(!w().imgRowCheck[6]->isHidden()); // the ticked job of row 9
-        QCOMPARE(int(std::count_if(w().imgRowCheck.begin(), w().imgRowCheck.end(),
+        QCOMPARE(lineEdit("txtRunHrs")->text(), typed);
+        QVERIFY(!lineEdit("txtRunHrs")->isHidden());
+        QCOMPARE(lineEdit("txtRunHrs")->y(), control("lblRowHrs", 1)->y() - 4);
+        QVERIFY(!control("imgRowCheck", 1)->isHidden()); // the job of row 4
+        QVERIFY(!control("imgRowCheck", 6)->isHidden()); // the ticked job of row 9
+        const auto ticks = controls("imgRowCheck");
+        QCOMPARE(int(std::count_if(ticks.begin(), ticks.end(),
                                    [](const Control *tick) { return !tick->isHidden(); })),
                  2);
 
         turn(3); // the job leaves the shown rows: its box and ticks go with it
-        QVERIFY(w().txtRunHrs->isHidden());
-        QVERIFY(w().btnMenu[18]->isHidden());
-        QVERIFY(std::all_of(w().imgRowCheck.begin(), w().imgRowCheck.end(),
+        QVERIFY(lineEdit("txtRunHrs")->isHidden());
+        QVERIFY(control("btnMenu", 18)->isHidden());
+        QVERIFY(std::all_of(ticks.begin(), ticks.end(),
                             [](const Control *tick) { return tick->isHidden(); }));
 
         turn(-4); // back at the top
-        QVERIFY(!w().txtRunHrs->isHidden());
-        QCOMPARE(w().txtRunHrs->y(), w().lblRowHrs[4]->y() - 4);
-        QCOMPARE(w().txtRunHrs->text(), typed);
-        QVERIFY(!w().btnMenu[18]->isHidden());
-        QVERIFY(!w().imgRowCheck[9]->isHidden());
-        QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+        QVERIFY(!lineEdit("txtRunHrs")->isHidden());
+        QCOMPARE(lineEdit("txtRunHrs")->y(), control("lblRowHrs", 4)->y() - 4);
+        QCOMPARE(lineEdit("txtRunHrs")->text(), typed);
+        QVERIFY(!control("btnMenu", 18)->isHidden());
+        QVERIFY(!control("imgRowCheck", 9)->isHidden());
+        QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
         QCOMPARE(sql("select runhours from brontalo_schedule where id=" + std::to_string(jobs[4])),
                  typed.toStdString());
         // The total is still the whole queue's, with the job's new hours in it.
         const QString shownBefore = QString::number(1 + (4 % 4) * 0.25);
-        QCOMPARE(w().lblRowTotal->caption(),
-                 QStringLiteral("Total Hrs: %1")
-                     .arg(55 - shownBefore.toDouble() + typed.toDouble()));
+        QCOMPARE(
+            control("lblRowTotal")->caption(),
+            QStringLiteral("Total Hrs: %1").arg(55 - shownBefore.toDouble() + typed.toDouble()));
     }
 
     // The purchases view lists every shortfall, 27 at a time; it reads them once per
@@ -256,18 +262,18 @@ private slots:
         f->ownTablesNow();
         f->addJob(line, 1, "1");
         f->start();
-        testsupport::press(w().btnMenu[8], QPointF(5, 5));
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("purchases"));
-        QCOMPARE(w().lblRowSO[26]->caption(), QStringLiteral("P-27"));
-        QVERIFY(!w().scrJobList->isHidden());
+        testsupport::press(control("btnMenu", 8), QPointF(5, 5));
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("purchases"));
+        QCOMPARE(control("lblRowSO", 26)->caption(), QStringLiteral("P-27"));
+        QVERIFY(!named<QScrollBar>("scrJobList")->isHidden());
 
         f->fresh.exec("alter table stock_quant rename to stock_quant_away");
         turn(5);
         QVERIFY(f->messages.problems.isEmpty());
-        QCOMPARE(w().lblRowSO[0]->caption(), QStringLiteral("P-04"));
-        QCOMPARE(w().lblRowSO[26]->caption(), QStringLiteral("P-30"));
-        QCOMPARE(w().lblRowHrs[26]->caption(), QStringLiteral("4"));
-        QCOMPARE(w().lblRowTotal->caption(), QString());
+        QCOMPARE(control("lblRowSO", 0)->caption(), QStringLiteral("P-04"));
+        QCOMPARE(control("lblRowSO", 26)->caption(), QStringLiteral("P-30"));
+        QCOMPARE(control("lblRowHrs", 26)->caption(), QStringLiteral("4"));
+        QCOMPARE(control("lblRowTotal")->caption(), QString());
     }
 };
 

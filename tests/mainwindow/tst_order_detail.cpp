@@ -66,11 +66,8 @@ private:
         f->fresh.exec("update uom_uom set name=" + ErpFixture::text(json) +
                       "::jsonb where id=" + std::to_string(unit));
     }
-    void viewSlot1()
-    {
-        moveInWindow(&w(), inWindow(w().picCanvas, testsupport::iconCentre(g(), 1)));
-    }
-    void pressDescription(int row) { clickAtWindow(&w(), middleOf(w().lblRowDesc[row])); }
+    void viewSlot1() { moveInWindow(&w(), inWindow(canvas(), testsupport::iconCentre(g(), 1))); }
+    void pressDescription(int row) { clickAtWindow(&w(), middleOf(control("lblRowDesc", row))); }
     OrderDetailPanel &panel() { return *w().orderDetail(); }
     // "code qty unit" per bill line of the panel; an empty row is "  ".
     QStringList billRows()
@@ -140,7 +137,7 @@ private slots:
         QVERIFY(!panel().imgJobPanel->isHidden());
         QCOMPARE(billRows(), QStringList{shown} + emptyRows(5));
         QCOMPARE(panel().lblBomCount->caption(), QString());
-        QCOMPARE(panel().lblTitle1->caption(), w().lblRowDesc[0]->caption());
+        QCOMPARE(panel().lblTitle1->caption(), control("lblRowDesc", 0)->caption());
         QVERIFY(f->messages.problems.isEmpty());
     }
 
@@ -312,9 +309,9 @@ private slots:
         viewSlot1();
         pressDescription(1); // an empty row
         QVERIFY(panel().imgJobPanel->isHidden());
-        moveInWindow(&w(), inWindow(w().picCanvas, {50, 30})); // the logo: pending lines
+        moveInWindow(&w(), inWindow(canvas(), {50, 30})); // the logo: pending lines
         QCOMPARE(g().selectedWc, 0);
-        QVERIFY(!w().lblRowDesc[0]->caption().isEmpty());
+        QVERIFY(!control("lblRowDesc", 0)->caption().isEmpty());
         pressDescription(0);
         QVERIFY(panel().imgJobPanel->isHidden());
         QCOMPARE(g().selectedLineId, std::int64_t(0));
@@ -332,8 +329,8 @@ private slots:
         pressDescription(0);
         QVERIFY(!panel().imgJobPanel->isHidden());
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
-        QVERIFY(!w().imgRowCheck[0]->isHidden());
-        clickAtWindow(&w(), middleOf(w().lblRowSO[1])); // selects another row
+        QVERIFY(!control("imgRowCheck", 0)->isHidden());
+        clickAtWindow(&w(), middleOf(control("lblRowSO", 1))); // selects another row
         QVERIFY(panel().imgJobPanel->isHidden());
         QCOMPARE(panel().lblTitle1->caption(), QString());
 
@@ -342,7 +339,7 @@ private slots:
         pressDescription(1); // the selected row itself opens it as well
         QVERIFY(!panel().imgJobPanel->isHidden());
         g().dayLocked = false;
-        moveInWindow(&w(), middleOf(w().imgDayBlock[2])); // a day chosen rebuilds the list
+        moveInWindow(&w(), middleOf(control("imgDayBlock", 2))); // a day chosen rebuilds the list
         QCOMPARE(g().selectedDay, 2);
         QVERIFY(panel().imgJobPanel->isHidden());
     }

@@ -33,7 +33,10 @@ private:
         box->selectAll();
         QTest::keyClicks(box, text);
     }
-    void tickRow(int row) { clickAtWindow(&w(), QPoint(1090, w().imgRowCheck[row]->y() + 5)); }
+    void tickRow(int row)
+    {
+        clickAtWindow(&w(), QPoint(1090, placeInWindow(control("imgRowCheck", row)).y() + 5));
+    }
 
 private slots:
 
@@ -69,43 +72,43 @@ private slots:
 
         // Planning: a route type assigned from the pending list.
         hoverLogo();
-        click(w().lblRowNote[0]);
-        click(w().lblRoutePath[0]);
-        click(w().btnMenu[12]);
+        click(control("lblRowNote", 0));
+        click(control("lblRoutePath", 0));
+        click(control("btnMenu", 12));
         QCOMPARE(sql("select count(*) from brontalo_schedule"), std::string("9"));
 
         // Row actions on the first step's queue.
         view(1);
-        click(w().lblRowSO[0]);                     // the route on the plan
-        click(w().lblRowDesc[1]);                   // the order detail
-        QVERIFY(!w().imgJobPanel->isHidden());
-        click(w().lblRowHrs[0]);                    // hours and comment, saved together
-        w().txtRunHrs->selectAll();
-        QTest::keyClicks(w().txtRunHrs, QStringLiteral("2.5"));
-        click(w().lblRowNote[0]);
-        QTest::keyClicks(w().txtComment, QStringLiteral("check the glass"));
-        QTest::keyClick(w().txtComment, Qt::Key_Return);
-        testsupport::move(w().lblRowSeq[1], QPointF(30, 30));
-        click(w().imgAlert[2]);                     // the second job moves up
-        click(w().btnMenu[6]);                      // production list and a status click
-        click(w().imgStatus[0]);
+        click(control("lblRowSO", 0));   // the route on the plan
+        click(control("lblRowDesc", 1)); // the order detail
+        QVERIFY(!control("imgJobPanel")->isHidden());
+        click(control("lblRowHrs", 0)); // hours and comment, saved together
+        lineEdit("txtRunHrs")->selectAll();
+        QTest::keyClicks(lineEdit("txtRunHrs"), QStringLiteral("2.5"));
+        click(control("lblRowNote", 0));
+        QTest::keyClicks(lineEdit("txtComment"), QStringLiteral("check the glass"));
+        QTest::keyClick(lineEdit("txtComment"), Qt::Key_Return);
+        testsupport::move(control("lblRowSeq", 1), QPointF(30, 30));
+        click(control("imgAlert", 2)); // the second job moves up
+        click(control("btnMenu", 6));  // production list and a status click
+        click(control("imgStatus", 0));
         QCOMPARE(sql("select count(*) from brontalo_schedule where status=2"), std::string("1"));
-        clickAt(w().picCanvas, testsupport::iconCentre(g(), 2)); // unpins, or jumps there
-        testsupport::moveInWindow(&w(), inWindow(w().picCanvas, testsupport::iconCentre(g(), 2)));
+        clickAt(canvas(), testsupport::iconCentre(g(), 2)); // unpins, or jumps there
+        testsupport::moveInWindow(&w(), inWindow(canvas(), testsupport::iconCentre(g(), 2)));
         QCOMPARE(g().selectedWc, 2);
-        const std::string moved = w().lblRowHrs[0]->tag.toStdString();
-        if (w().imgRowCheck[0]->isHidden()) // the jump may have ticked it already
+        const std::string moved = control("lblRowHrs", 0)->tag.toStdString();
+        if (control("imgRowCheck", 0)->isHidden()) // the jump may have ticked it already
             tickRow(0);
-        clickAt(w().btnMenu[4], {5, 10});           // the move half
-        click(w().lblMovePath[3]);
+        clickAt(control("btnMenu", 4), {5, 10}); // the move half
+        click(control("lblMovePath", 3));
         QCOMPARE(sql("select workcenterid from brontalo_schedule where id=" + moved),
                  std::string("4"));
-        clickAt(w().btnMenu[4], {40, 10});          // the bin half, answered yes
+        clickAt(control("btnMenu", 4), {40, 10}); // the bin half, answered yes
         QCOMPARE(sql("select status from brontalo_schedule where id=" + moved), std::string("0"));
 
         // A new route type and a change to it.
-        click(w().btnMenu[16]);
-        click(w().btnMenu[13]);
+        click(control("btnMenu", 16));
+        click(control("btnMenu", 13));
         FrmRoutePath *editor = w().routeTypes->routePathEditor();
         QVERIFY(editor && !editor->isHidden());
         for (int row : {1, 4})
@@ -113,37 +116,37 @@ private slots:
         type(editor, editor->txtPathName, QStringLiteral("Frame with QA"));
         clickAtWindow(editor, middleOf(editor->btnCreate));
         QVERIFY(editor->isHidden());
-        click(w().btnMenu[17]);
+        click(control("btnMenu", 17));
         clickAtWindow(editor, middleOf(editor->chkWcSelect[5]));
         clickAtWindow(editor, middleOf(editor->btnApply));
         QCOMPARE(sql("select concat_ws(',',step1,step2,step3) from brontalo_route where "
                      "name='Frame with QA'"),
                  std::string("2,5,6"));
-        clickAt(w().pnlMenu[2], {5, 300});          // closes the route types
+        clickAt(control("pnlMenu", 2), {5, 300}); // closes the route types
 
         // Work centres: a change, a new one, a dragged icon.
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         WorkCentreEditor &centres = w().workCentreEditor();
         type(&w(), centres.txtWcname, QStringLiteral("CNC 1"));
-        click(w().btnMenu[7]);
-        click(w().btnMenu[10]);
+        click(control("btnMenu", 7));
+        click(control("btnMenu", 10));
         type(&w(), centres.txtWcname, QStringLiteral("band saw"));
-        click(w().btnMenu[7]);
-        testsupport::move(w().picCanvas, QPointF(600, 120), Qt::LeftButton);
-        testsupport::release(w().picCanvas, QPointF(600, 120));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
+        testsupport::move(canvas(), QPointF(600, 120), Qt::LeftButton);
+        testsupport::release(canvas(), QPointF(600, 120));
+        click(control("btnMenu", 7));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("7"));
-        clickAt(w().pnlMenu[1], {200, 10});         // closes the editor
+        clickAt(control("pnlMenu", 1), {200, 10}); // closes the editor
 
         // The other views.
-        click(w().btnMenu[5]);                      // dispatch
-        click(w().btnMenu[8]);                      // purchases
-        QCOMPARE(w().lblRowSO[0]->caption(), QStringLiteral("GL-1"));
-        click(w().btnMenu[14]);                     // load forecast
-        click(w().btnMenu[14]);
-        click(w().txtSearch);
-        QTest::keyClicks(w().txtSearch, QStringLiteral("s0000"));
-        click(w().lblSearchList[0]);                // the jump
+        click(control("btnMenu", 5)); // dispatch
+        click(control("btnMenu", 8)); // purchases
+        QCOMPARE(control("lblRowSO", 0)->caption(), QStringLiteral("GL-1"));
+        click(control("btnMenu", 14)); // load forecast
+        click(control("btnMenu", 14));
+        click(lineEdit("txtSearch"));
+        QTest::keyClicks(lineEdit("txtSearch"), QStringLiteral("s0000"));
+        click(control("lblSearchList", 0)); // the jump
 
         QCOMPARE(f->messages.problems.join("\n"), QString());
         QCOMPARE(f->messages.notices.size(), 0);

@@ -34,19 +34,19 @@ private:
     bool editorShown() { return editor() && !editor()->isHidden(); }
     void openFromPlan()
     {
-        if (w().pnlMenu[2]->isHidden())
-            clickAtWindow(&w(), middleOf(w().btnMenu[16]));
+        if (control("pnlMenu", 2)->isHidden())
+            clickAtWindow(&w(), middleOf(control("btnMenu", 16)));
     }
     void openNew()
     {
         openFromPlan();
-        clickAtWindow(&w(), middleOf(w().btnMenu[13]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 13)));
     }
     void openEdit(int entry)
     {
         openFromPlan();
-        clickAtWindow(&w(), middleOf(w().lblRoutePath[entry]));
-        clickAtWindow(&w(), middleOf(w().btnMenu[17]));
+        clickAtWindow(&w(), middleOf(control("lblRoutePath", entry)));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
     }
     void tick(int row) { clickAtWindow(editor(), middleOf(editor()->chkWcSelect[row])); }
     void type(QLineEdit *box, const QString &text)
@@ -119,10 +119,10 @@ private slots:
         QCOMPARE(g().routePathSteps, (Steps{1, 6}));
 
         // The main window takes no press while the editor is shown.
-        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
-        QVERIFY(w().pnlGantt->isHidden());
-        clickAtWindow(&w(), inWindow(w().pnlMenu[2], QPoint(40, 435)));
-        QVERIFY(!w().pnlMenu[2]->isHidden());
+        clickAtWindow(&w(), middleOf(control("btnMenu", 14)));
+        QVERIFY(control("pnlGantt")->isHidden());
+        clickAtWindow(&w(), inWindow(control("pnlMenu", 2), QPoint(40, 435)));
+        QVERIFY(!control("pnlMenu", 2)->isHidden());
     }
 
     void pressesOnTheTitleBarsCrossClose_data()
@@ -149,9 +149,9 @@ private slots:
     {
         f->start();
         openFromPlan();
-        moveInWindow(&w(), middleOf(w().lblRoutePath[0]));
+        moveInWindow(&w(), middleOf(control("lblRoutePath", 0)));
         QCOMPARE(g().routePathSteps, (Steps{1, 2, 6}));
-        clickAtWindow(&w(), middleOf(w().btnMenu[13]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 13)));
         QCOMPARE(g().routePathSteps, Steps{});
         QVERIFY(highlighted().empty());
         QCOMPARE(g().selectedLineId, std::int64_t(0));
@@ -182,16 +182,16 @@ private slots:
         QCOMPARE(sql("select sequence||':'||active from brontalo_route where id=" + id),
                  std::string("4:true"));
         QCOMPARE(firstSteps(id), std::string("5/40.000/0.000 2/12.500/2.000 -/-/- -/-/-"));
-        QCOMPARE(w().lblRoutePath[3]->caption(), QStringLiteral("Door Frames"));
-        QCOMPARE(w().lblRoutePath[3]->tag.toStdString(), id);
+        QCOMPARE(control("lblRoutePath", 3)->caption(), QStringLiteral("Door Frames"));
+        QCOMPARE(control("lblRoutePath", 3)->tag.toStdString(), id);
         QCOMPARE(g().selectedRoute, 3);
-        QCOMPARE(w().lblRoutePath[3]->background(), QColor(Qt::white));
+        QCOMPARE(control("lblRoutePath", 3)->background(), QColor(Qt::white));
         QCOMPARE(g().routeStepTable.at(3), (std::vector<int>{5, 2}));
         QCOMPARE(editor()->txtSequence[4]->text(), QStringLiteral("1"));
         QCOMPARE(editor()->txtSequence[1]->text(), QStringLiteral("2"));
 
         // An edit right away opens the new route type.
-        clickAtWindow(&w(), middleOf(w().btnMenu[17]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
         QVERIFY(editorShown());
         QCOMPARE(editor()->lblTitle[2]->caption(), QStringLiteral("Route path:"));
         QVERIFY(editor()->btnCreate->isHidden());
@@ -222,11 +222,11 @@ private slots:
         pressApply();
 
         QVERIFY(editor()->isHidden());
-        const std::string id = w().lblRoutePath[3]->tag.toStdString();
+        const std::string id = control("lblRoutePath", 3)->tag.toStdString();
         QCOMPARE(firstSteps(id), std::string("1/1.500/0.250 2/2.000/1.000 -/-/- -/-/-"));
         QCOMPARE(sql("select name from brontalo_route where id=" + id), std::string("Long Route"));
         QCOMPARE(g().routeStepTable.at(3), (std::vector<int>{1, 2}));
-        QCOMPARE(w().lblRoutePath[3]->caption(), QStringLiteral("Long Route"));
+        QCOMPARE(control("lblRoutePath", 3)->caption(), QStringLiteral("Long Route"));
     }
 
     void namesAreCheckedBeforeAnythingIsStored_data()
@@ -273,7 +273,7 @@ private slots:
             QVERIFY(f->messages.notices.isEmpty());
             QVERIFY(editor()->isHidden());
             QCOMPARE(sql("select name from brontalo_route where id=1"), name.toStdString());
-            QCOMPARE(w().lblRoutePath[0]->caption(), name);
+            QCOMPARE(control("lblRoutePath", 0)->caption(), name);
             return;
         }
         QCOMPARE(f->messages.notices.size(), 1);
@@ -308,7 +308,7 @@ private slots:
         f->ownTablesNow();
         addRouteTypes(12);
         f->start();
-        QCOMPARE(w().lblRoutePath[14]->caption(), QStringLiteral("Route 15"));
+        QCOMPARE(control("lblRoutePath", 14)->caption(), QStringLiteral("Route 15"));
         openNew();
         tick(0);
         type(editor()->txtPathName, QStringLiteral("One too many"));
@@ -329,7 +329,7 @@ private slots:
         QCOMPARE(f->messages.notices.size(), 1);
         QVERIFY(f->messages.notices[0].text.contains(QStringLiteral("no longer")));
         QVERIFY(editorShown());
-        QCOMPARE(w().lblRoutePath[0]->caption(), QStringLiteral("Window Frame Manufacture"));
+        QCOMPARE(control("lblRoutePath", 0)->caption(), QStringLiteral("Window Frame Manufacture"));
         QCOMPARE(g().routeStepTable.at(0), (std::vector<int>{1, 2, 6}));
     }
 
@@ -365,13 +365,13 @@ private slots:
         QVERIFY(editorShown());
         QCOMPARE(editor()->focusWidget(), box);
         QCOMPARE(routeCount(), std::string("3"));
-        QCOMPARE(w().lblRoutePath[3]->caption(), QString());
+        QCOMPARE(control("lblRoutePath", 3)->caption(), QString());
 
         // Mended, the route is stored with the leading number of the first row.
         type(box, QStringLiteral(""));
         pressCreate();
         QVERIFY(editor()->isHidden());
-        QCOMPARE(firstSteps(w().lblRoutePath[3]->tag.toStdString()),
+        QCOMPARE(firstSteps(control("lblRoutePath", 3)->tag.toStdString()),
                  std::string("1/12.000/0.000 2/0.000/0.000 -/-/- -/-/-"));
     }
 };

@@ -43,17 +43,17 @@ class TestRouteTypes : public testsupport::WindowTest
     Q_OBJECT
 
 private:
-    QPoint onCanvas(QPoint at) { return inWindow(w().picCanvas, at); }
+    QPoint onCanvas(QPoint at) { return inWindow(canvas(), at); }
     void view(int slot) { moveInWindow(&w(), onCanvas(iconCentre(g(), slot))); }
-    void openFromPlan() { clickAtWindow(&w(), middleOf(w().btnMenu[16])); }
+    void openFromPlan() { clickAtWindow(&w(), middleOf(control("btnMenu", 16))); }
     void openFromPendingLine(int row)
     {
         moveInWindow(&w(), onCanvas({50, 30})); // the logo: the pending lines
-        clickAtWindow(&w(), middleOf(w().lblRowNote[row]));
+        clickAtWindow(&w(), middleOf(control("lblRowNote", row)));
     }
-    void hoverEntry(int i) { moveInWindow(&w(), middleOf(w().lblRoutePath[i])); }
-    void clickEntry(int i) { clickAtWindow(&w(), middleOf(w().lblRoutePath[i])); }
-    QRgb planPixel(QPoint at) { return w().picCanvas->layer().toImage().pixel(at); }
+    void hoverEntry(int i) { moveInWindow(&w(), middleOf(control("lblRoutePath", i))); }
+    void clickEntry(int i) { clickAtWindow(&w(), middleOf(control("lblRoutePath", i))); }
+    QRgb planPixel(QPoint at) { return canvas()->layer().toImage().pixel(at); }
     static QRgb floorPixel(QPoint at)
     {
         return PictureStore::instance().floorPlan().toImage().pixel(at);
@@ -86,15 +86,15 @@ private slots:
         view(2);
         QVERIFY(planPixel(underMilling) != floorPixel(underMilling)); // milling is selected
         openFromPlan();
-        QVERIFY(!w().pnlMenu[2]->isHidden());
-        QVERIFY(w().btnMenu[12]->isHidden());
-        QVERIFY(!w().btnMenu[17]->isHidden());
+        QVERIFY(!control("pnlMenu", 2)->isHidden());
+        QVERIFY(control("btnMenu", 12)->isHidden());
+        QVERIFY(!control("btnMenu", 17)->isHidden());
 
         hoverEntry(0);
-        QCOMPARE(w().lblRoutePath[0]->caption(), QStringLiteral("Window Frame Manufacture"));
+        QCOMPARE(control("lblRoutePath", 0)->caption(), QStringLiteral("Window Frame Manufacture"));
         QCOMPARE(g().selectedRoute, 0);
-        QCOMPARE(w().lblRoutePath[0]->background(), QColor(Qt::white));
-        QCOMPARE(w().lblRoutePath[1]->background(), layout::panelEntryBackground);
+        QCOMPARE(control("lblRoutePath", 0)->background(), QColor(Qt::white));
+        QCOMPARE(control("lblRoutePath", 1)->background(), layout::panelEntryBackground);
         QCOMPARE(g().routePathSteps, (Steps{1, 2, 6}));
         QCOMPARE(g().selectedLineId, std::int64_t(1));
         QCOMPARE(highlighted(), (std::vector<int>{1, 2, 6}));
@@ -111,8 +111,8 @@ private slots:
         QCOMPARE(g().routePathSteps, (Steps{1, 2, 6}));
 
         // A press on the panel's background closes it; the preview stays on the plan.
-        clickAtWindow(&w(), inWindow(w().pnlMenu[2], QPoint(40, 435)));
-        QVERIFY(w().pnlMenu[2]->isHidden());
+        clickAtWindow(&w(), inWindow(control("pnlMenu", 2), QPoint(40, 435)));
+        QVERIFY(control("pnlMenu", 2)->isHidden());
         QCOMPARE(g().routePathSteps, (Steps{1, 2, 6}));
         QCOMPARE(planPixel(lineMiddle(milling, packing)), line);
     }
@@ -122,14 +122,14 @@ private slots:
         f->start();
         openFromPlan();
         hoverEntry(1);
-        const QImage shown = w().picCanvas->layer().toImage();
+        const QImage shown = canvas()->layer().toImage();
         hoverEntry(5);
         QCOMPARE(g().selectedRoute, 5);
-        QCOMPARE(w().lblRoutePath[5]->background(), QColor(Qt::white));
-        QCOMPARE(w().lblRoutePath[1]->background(), layout::panelEntryBackground);
+        QCOMPARE(control("lblRoutePath", 5)->background(), QColor(Qt::white));
+        QCOMPARE(control("lblRoutePath", 1)->background(), layout::panelEntryBackground);
         QCOMPARE(g().routePathSteps, Steps{});
         QCOMPARE(highlighted(), (std::vector<int>{4, 6}));
-        QCOMPARE(w().picCanvas->layer().toImage(), shown);
+        QCOMPARE(canvas()->layer().toImage(), shown);
     }
 
     void aClickPinsTheChoiceForTheRestOfTheRun()
@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(highlighted(), (std::vector<int>{4, 5, 6}));
 
         // Closed and opened again, the list is still pinned.
-        clickAtWindow(&w(), inWindow(w().pnlMenu[2], QPoint(40, 435)));
+        clickAtWindow(&w(), inWindow(control("pnlMenu", 2), QPoint(40, 435)));
         openFromPlan();
         hoverEntry(0);
         QCOMPARE(g().selectedRoute, 2);
@@ -172,9 +172,9 @@ private slots:
         const auto lines = f->openLines(1); // 5 units, due Friday 18 December
         f->start();
         openFromPendingLine(0);
-        QCOMPARE(w().lblRowSO[0]->tag, QString::number(lines[0]));
-        QVERIFY(!w().pnlMenu[2]->isHidden());
-        QVERIFY(!w().btnMenu[12]->isHidden());
+        QCOMPARE(control("lblRowSO", 0)->tag, QString::number(lines[0]));
+        QVERIFY(!control("pnlMenu", 2)->isHidden());
+        QVERIFY(!control("btnMenu", 12)->isHidden());
         QCOMPARE(g().selectedRow, 0);
         // Another planner may have tied the product to a route type meanwhile.
         if (storedBefore)
@@ -182,7 +182,7 @@ private slots:
                           productOf(lines[0]) + "," + std::to_string(storedBefore) + ")");
 
         clickEntry(0);
-        clickAtWindow(&w(), middleOf(w().btnMenu[12]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 12)));
 
         QCOMPARE(sql("select string_agg(routeid::text, ',' order by routeid) from "
                      "brontalo_productroute where product_id=" +
@@ -197,10 +197,10 @@ private slots:
                          std::to_string(lines[0])),
                      std::string("2")); // General Welding came first for the product
         }
-        QVERIFY(w().pnlMenu[2]->isHidden());
+        QVERIFY(control("pnlMenu", 2)->isHidden());
         QVERIFY(!g().hoverFrozen);
         QCOMPARE(g().selectedWc, 0);
-        QCOMPARE(w().lblRowSO[0]->caption(), QString()); // the line is no longer pending
+        QCOMPARE(control("lblRowSO", 0)->caption(), QString()); // the line is no longer pending
         QVERIFY(searchFinds(lines[0]));
         QVERIFY(f->messages.problems.isEmpty());
     }
@@ -210,12 +210,12 @@ private slots:
         const auto lines = f->openLines(1);
         f->start();
         openFromPendingLine(0);
-        clickAtWindow(&w(), middleOf(w().btnMenu[12])); // no entry chosen yet
-        QVERIFY(!w().pnlMenu[2]->isHidden());
+        clickAtWindow(&w(), middleOf(control("btnMenu", 12))); // no entry chosen yet
+        QVERIFY(!control("pnlMenu", 2)->isHidden());
         QCOMPARE(sql("select count(*) from brontalo_productroute"), std::string("0"));
         QCOMPARE(sql("select count(*) from brontalo_schedule"), std::string("0"));
         QVERIFY(f->messages.problems.isEmpty());
-        QCOMPARE(w().lblRowSO[0]->tag, QString::number(lines[0]));
+        QCOMPARE(control("lblRowSO", 0)->tag, QString::number(lines[0]));
     }
 
     void assignGoesToTheProductOfTheLineThePanelWasOpenedFor_data()
@@ -244,22 +244,22 @@ private slots:
         f->addJob(other, 1, "2", otherJobStatus);
         f->start();
         openFromPendingLine(0);
-        QCOMPARE(w().lblRowSO[0]->tag, QString::number(lines[0]));
+        QCOMPARE(control("lblRowSO", 0)->tag, QString::number(lines[0]));
         clickEntry(0);
 
-        clickAtWindow(&w(), middleOf(w().btnMenu[button]));
-        QCOMPARE(!w().pnlMenu[2]->isHidden(), staysOpen);
+        clickAtWindow(&w(), middleOf(control("btnMenu", button)));
+        QCOMPARE(!control("pnlMenu", 2)->isHidden(), staysOpen);
         QCOMPARE(f->messages.problems, QStringList());
         if (!staysOpen)
             return; // nothing left to assign from
-        QCOMPARE(w().lblRowSO[0]->tag, QString::number(other));
-        clickAtWindow(&w(), middleOf(w().btnMenu[12]));
+        QCOMPARE(control("lblRowSO", 0)->tag, QString::number(other));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 12)));
         QCOMPARE(sql("select string_agg(product_id::text, ',') from brontalo_productroute"),
                  productOf(lines[0]));
         QCOMPARE(sql("select count(*) from brontalo_schedule where solineid=" +
                      std::to_string(lines[0])),
                  std::string("3")); // planned along Window Frame Manufacture
-        QVERIFY(w().pnlMenu[2]->isHidden());
+        QVERIFY(control("pnlMenu", 2)->isHidden());
         QCOMPARE(f->messages.problems, QStringList());
     }
 
@@ -267,10 +267,10 @@ private slots:
     {
         f->start();
         openFromPlan();
-        clickAtWindow(&w(), middleOf(w().btnMenu[17]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
         QVERIFY(!w().routeTypes->routePathEditor());
         hoverEntry(7); // an empty entry
-        clickAtWindow(&w(), middleOf(w().btnMenu[17]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
         QVERIFY(!w().routeTypes->routePathEditor());
     }
 
@@ -279,7 +279,7 @@ private slots:
         f->ownTablesNow();
         f->fresh.exec("update brontalo_route set active=false");
         f->start();
-        for (Control *entry : w().lblRoutePath) {
+        for (Control *entry : controls("lblRoutePath")) {
             QCOMPARE(entry->caption(), QString());
             QCOMPARE(entry->tag, QString());
         }

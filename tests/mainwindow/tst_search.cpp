@@ -50,7 +50,7 @@ private:
         return line;
     }
 
-    QLineEdit *box() { return w().txtSearch; }
+    QLineEdit *box() { return lineEdit("txtSearch"); }
     SearchList &list() { return *w().searchList(); }
     // Types into the box as a user does: a press in it (the first clears the prompt),
     // then the keys, in place of what it held.
@@ -87,18 +87,18 @@ private:
     void pressEntry(int e) { clickAtWindow(&w(), middleOf(list().lblSearchList[e])); }
     void view(int slot)
     {
-        moveInWindow(&w(), inWindow(w().picCanvas, testsupport::iconCentre(g(), slot)));
+        moveInWindow(&w(), inWindow(canvas(), testsupport::iconCentre(g(), slot)));
     }
     void chooseWeekly()
     {
-        moveInWindow(&w(), inWindow(w().picCanvas, {397, 754})); // opens the chooser
-        clickAtWindow(&w(), middleOf(w().lblTitle[7]));
+        moveInWindow(&w(), inWindow(canvas(), {397, 754})); // opens the chooser
+        clickAtWindow(&w(), middleOf(control("lblTitle", 7)));
         QCOMPARE(g().calendarMode, int(engine::Weekly));
     }
     int tickedRow()
     {
         for (int r = 0; r < layout::rowCount; ++r)
-            if (!w().imgRowCheck[r]->isHidden())
+            if (!control("imgRowCheck", r)->isHidden())
                 return r;
         return -1;
     }
@@ -262,8 +262,8 @@ private slots:
         view(6);
         if (weekly)
             chooseWeekly();
-        moveInWindow(&w(), middleOf(w().imgDayBlock[5]));
-        clickAtWindow(&w(), middleOf(w().imgDayBlock[5])); // and locked there
+        moveInWindow(&w(), middleOf(control("imgDayBlock", 5)));
+        clickAtWindow(&w(), middleOf(control("imgDayBlock", 5))); // and locked there
         QCOMPARE(g().selectedDay, 5);
         QVERIFY(g().dayLocked);
 
@@ -275,9 +275,9 @@ private slots:
         if (row >= 0) {
             QCOMPARE(g().selectedRow, row);
             QCOMPARE(g().routePathSteps[0], viewed);
-            QCOMPARE(w().lblRowSO[row]->tag.toInt(), line);
+            QCOMPARE(control("lblRowSO", row)->tag.toInt(), line);
             if (!weekly) // the weekly strip shows no places
-                QCOMPARE(w().lblRowSeq[row]->caption(), QString::number(ahead + 1));
+                QCOMPARE(control("lblRowSeq", row)->caption(), QString::number(ahead + 1));
         }
         QCOMPARE(g().selectedLineId, std::int64_t(line));
         // A chosen slot stays while the pointer crosses the strip; without one the strip
@@ -294,7 +294,7 @@ private slots:
         const int line = orderLine("SO12", "Casement window", "Shop", 3, 4);
         f->start();
         view(5);
-        moveInWindow(&w(), middleOf(w().imgDayBlock[5]));
+        moveInWindow(&w(), middleOf(control("imgDayBlock", 5)));
         f->fresh.exec("update brontalo_schedule set status=0 where solineid=" + std::to_string(line));
         type("so12");
         pressEntry(0);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(shownEntries(), QStringList());
 
         view(1);
-        moveInWindow(&w(), inWindow(w().picCanvas, {50, 30})); // the logo plans open lines
+        moveInWindow(&w(), inWindow(canvas(), {50, 30})); // the logo plans open lines
         QVERIFY(sql("select count(*) from brontalo_schedule where solineid=" +
                     std::to_string(later)) != "0");
         type("so13");
@@ -330,7 +330,7 @@ private slots:
         QCOMPARE(g().selectedWc, 2);
         const int row = tickedRow();
         QVERIFY(row >= 0);
-        testsupport::press(w().btnMenu[4], QPointF(40, 5)); // the bin half: remove
+        testsupport::press(control("btnMenu", 4), QPointF(40, 5)); // the bin half: remove
         QCOMPARE(sql("select count(*) from brontalo_schedule where status>0 and solineid=(select "
                      "id from sale_order_line where name='Casement window')"),
                  std::string("0"));
@@ -353,6 +353,24 @@ private slots:
         QTest::keyClicks(box(), "so1");
         clickAtWindow(&w(), middleOf(box()));
         QCOMPARE(box()->text(), QStringLiteral("so1"));
+    }
+
+    // A jump to a line that starts beyond the strip selects no row: the route of the line
+    // selected before leaves the plan all the same, its date labels and highlights too.
+    void aJumpBeyondTheStripLeavesNoRouteOfTheLineBefore()
+    {
+        const int before = orderLine("SO31", "Casement window", "Shop", 1, 0);
+        f->addJob(before, 3, "1", 1, 0, workingDate().addDays(2));
+        orderLine("SO32", "Sash window", "Shop", 2, 90);
+        f->start();
+        view(1);
+        clickAtWindow(&w(), middleOf(control("lblRowSO", 0)));
+        QVERIFY(!control("lblWcDate", 2)->caption().isEmpty());
+        type("so32");
+        pressEntry(0);
+        QCOMPARE(g().selectedWc, 2);
+        QCOMPARE(control("lblWcDate", 2)->caption(), QString());
+        QCOMPARE(testsupport::highlightedSlots(w()), std::vector<int>{});
     }
 
     void theArrowShowsOrHidesTheListAndThePointerMarksAnEntry()

@@ -120,9 +120,9 @@ private slots:
             view(2);
             before = sql(query);
             const DefaultLocale user(locale);
-            click(w().lblRowHrs[0]);
-            paste(w().txtRunHrs, typed);
-            QTest::keyClick(w().txtRunHrs, Qt::Key_Return);
+            click(control("lblRowHrs", 0));
+            paste(lineEdit("txtRunHrs"), typed);
+            QTest::keyClick(lineEdit("txtRunHrs"), Qt::Key_Return);
             after = sql(query);
             said = f->messages.problems;
         } else if (box == QLatin1String("hours per day") || box == QLatin1String("runspeed")) {
@@ -131,19 +131,19 @@ private slots:
                                       (hours ? "dailyworkhours" : "runrate") +
                                       " from brontalo_workcenter where id=1";
             f->start();
-            click(w().btnMenu[3]);
+            click(control("btnMenu", 3));
             WorkCentreEditor &editor = w().workCentreEditor();
             before = sql(query);
             const DefaultLocale user(locale);
             paste(hours ? editor.txtWorkhours : editor.txtRunspeed, typed);
-            click(w().btnMenu[7]);
+            click(control("btnMenu", 7));
             after = sql(query);
             said = f->messages.problems;
         } else {
             const bool rate = box == QLatin1String("route runspeed");
             f->start();
-            click(w().btnMenu[16]);
-            click(w().btnMenu[13]);
+            click(control("btnMenu", 16));
+            click(control("btnMenu", 13));
             FrmRoutePath *editor = w().routeTypes->routePathEditor();
             clickAtWindow(editor, middleOf(editor->chkWcSelect[0]));
             paste(editor->txtPathName, QStringLiteral("Comma route"));
@@ -183,12 +183,12 @@ private slots:
         for (int round = 0; round < 60; ++round) {
             const QString hours = randomEntry(random);
             const QString comment = randomText(random, wordish, 120);
-            click(w().lblRowHrs[0]);
-            paste(w().txtRunHrs, hours);
-            click(w().lblRowNote[0]);
-            paste(w().txtComment, comment);
+            click(control("lblRowHrs", 0));
+            paste(lineEdit("txtRunHrs"), hours);
+            click(control("lblRowNote", 0));
+            paste(lineEdit("txtComment"), comment);
             const int said = f->messages.problems.size();
-            QTest::keyClick(w().txtComment, Qt::Key_Return);
+            QTest::keyClick(lineEdit("txtComment"), Qt::Key_Return);
             const auto rule = byTheRule(hours, -999999.999, 999999.999, 3);
             const std::string row =
                 sql("select runhours||'|'||coalesce(comment,'') from brontalo_schedule where id=" +
@@ -213,7 +213,7 @@ private slots:
     void workCentreFields()
     {
         f->start();
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         WorkCentreEditor &editor = w().workCentreEditor();
         std::mt19937 random(2);
         int accepted = 0;
@@ -227,7 +227,7 @@ private slots:
             const std::string before =
                 sql("select concat_ws('|',name,dailyworkhours,runrate) from brontalo_workcenter where id=1");
             const int said = f->messages.problems.size();
-            click(w().btnMenu[7]);
+            click(control("btnMenu", 7));
             const auto h = byTheRule(hours, 0, 24, 2);
             const auto r = byTheRule(rate, 0, 999999.999, 3);
             const std::string after =
@@ -241,7 +241,7 @@ private slots:
             QCOMPARE(QString::fromStdString(after),
                      name + '|' + QString::fromStdString(h->toFixed(2)) + '|' +
                          QString::fromStdString(r->toFixed(3)));
-            QCOMPARE(w().lblWcName[0]->caption(), name);
+            QCOMPARE(control("lblWcName", 0)->caption(), name);
             ++accepted;
         }
         QVERIFY(accepted > 5 && accepted < 95); // both ways taken
@@ -250,11 +250,11 @@ private slots:
     void routeTypeNames()
     {
         f->start();
-        click(w().btnMenu[16]);
+        click(control("btnMenu", 16));
         std::mt19937 random(3);
         int created = 0;
         for (int round = 0; round < 40 && created < 12; ++round) {
-            click(w().btnMenu[13]);
+            click(control("btnMenu", 13));
             FrmRoutePath *editor = w().routeTypes->routePathEditor();
             clickAtWindow(editor, middleOf(editor->chkWcSelect[std::size_t(round % 6)]));
             const QString name = randomText(random, wordish, 16);
@@ -287,17 +287,17 @@ private slots:
         std::mt19937 random(4);
         for (int round = 0; round < 100; ++round) {
             const QString text = randomText(random, QStringLiteral("sS0123 oOfLine\tä"), 6);
-            paste(w().txtSearch, text);
+            paste(lineEdit("txtSearch"), text);
             const QString folded = text.trimmed().toCaseFolded();
             int shown = 0;
-            for (Control *entry : w().lblSearchList) {
+            for (Control *entry : controls("lblSearchList")) {
                 if (entry->caption().isEmpty())
                     continue;
                 ++shown;
                 QVERIFY2(entry->caption().toCaseFolded().contains(folded), qPrintable(text));
             }
             QVERIFY(shown <= 20);
-            QCOMPARE(w().pnlMenu[3]->isHidden(), folded.isEmpty());
+            QCOMPARE(control("pnlMenu", 3)->isHidden(), folded.isEmpty());
         }
         QCOMPARE(f->messages.problems, QStringList());
     }

@@ -18,24 +18,24 @@ class TestUnusualErpRows : public testsupport::WindowTest
     Q_OBJECT
 
 private:
-    void pressButton(int index) { clickAtWindow(&w(), middleOf(w().btnMenu[index])); }
+    void pressButton(int index) { clickAtWindow(&w(), middleOf(control("btnMenu", index))); }
 
     // Every view once, with the row of the case's line where a view has rows.
     void everyView()
     {
         hoverLogo();                 // planning run and pending lines
         view(1);                     // the first step's queue
-        clickAtWindow(&w(), middleOf(w().lblRowSO[0]));   // its route on the plan
-        clickAtWindow(&w(), middleOf(w().lblRowDesc[0])); // the order detail
+        clickAtWindow(&w(), middleOf(control("lblRowSO", 0)));   // its route on the plan
+        clickAtWindow(&w(), middleOf(control("lblRowDesc", 0))); // the order detail
         pressButton(6);              // production list
         pressButton(5);              // dispatch
         pressButton(8);              // purchases
         pressButton(14);             // load forecast, shown and hidden
         pressButton(14);
-        clickAtWindow(&w(), middleOf(w().txtSearch));
-        QTest::keyClicks(w().txtSearch, QStringLiteral("S0"));
-        if (!w().lblSearchList[0]->caption().isEmpty())
-            clickAtWindow(&w(), middleOf(w().lblSearchList[0])); // the jump
+        clickAtWindow(&w(), middleOf(lineEdit("txtSearch")));
+        QTest::keyClicks(lineEdit("txtSearch"), QStringLiteral("S0"));
+        if (!control("lblSearchList", 0)->caption().isEmpty())
+            clickAtWindow(&w(), middleOf(control("lblSearchList", 0))); // the jump
     }
 
 private slots:
@@ -117,11 +117,12 @@ private slots:
                 QVERIFY2(message.contains(said), qPrintable(message));
         }
         // The window still answers: a queue shows, and its rows are whole.
-        clickAtWindow(&w(), testsupport::inWindow(w().picCanvas, testsupport::iconCentre(g(), 2)));
+        clickAtWindow(&w(), testsupport::inWindow(canvas(), testsupport::iconCentre(g(), 2)));
         view(2);
-        QCOMPARE(w().lblTitle[0]->caption(), QStringLiteral("milling"));
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling"));
         for (int r = 0; r < 27; ++r)
-            QCOMPARE(w().lblRowSO[r]->caption().isEmpty(), w().lblRowHrs[r]->tag.isEmpty());
+            QCOMPARE(control("lblRowSO", r)->caption().isEmpty(),
+                     control("lblRowHrs", r)->tag.isEmpty());
     }
 };
 

@@ -28,7 +28,7 @@ class TestWindowEvents : public testsupport::WindowTest
     Q_OBJECT
 
 private:
-    QPoint onCanvas(QPoint at) { return inWindow(w().picCanvas, at); }
+    QPoint onCanvas(QPoint at) { return inWindow(canvas(), at); }
     void view(int slot) { moveInWindow(&w(), onCanvas(iconCentre(g(), slot))); }
 
 private slots:
@@ -39,23 +39,26 @@ private slots:
         f->start();
         view(1);
         moveInWindow(&w(), onCanvas({50, 30})); // the logo: the pending lines
-        clickAtWindow(&w(), middleOf(w().lblRowNote[0])); // opens the route types, Apply shown
-        QVERIFY(!w().pnlMenu[2]->isHidden());
-        QVERIFY(!w().btnMenu[12]->isHidden());
-        const QPoint apply = middleOf(w().btnMenu[12]);
-        QVERIFY(w().btnMenu[17]->geometry().contains(w().pnlMenu[2]->mapFrom(&w(), apply)));
+        // Opens the route types, Apply shown.
+        clickAtWindow(&w(), middleOf(control("lblRowNote", 0)));
+        QVERIFY(!control("pnlMenu", 2)->isHidden());
+        QVERIFY(!control("btnMenu", 12)->isHidden());
+        const QPoint apply = middleOf(control("btnMenu", 12));
+        QVERIFY(control("btnMenu", 17)
+                    ->geometry()
+                    .contains(control("pnlMenu", 2)->mapFrom(&w(), apply)));
 
         // Apply takes the press: the chosen route type is assigned and the panel closes.
-        clickAtWindow(&w(), middleOf(w().lblRoutePath[0]));
+        clickAtWindow(&w(), middleOf(control("lblRoutePath", 0)));
         clickAtWindow(&w(), apply);
         QCOMPARE(sql("select count(*) from brontalo_productroute"), std::string("1"));
-        QVERIFY(w().pnlMenu[2]->isHidden());
+        QVERIFY(control("pnlMenu", 2)->isHidden());
         FrmRoutePath *editor = w().routeTypes->routePathEditor();
         QVERIFY(!editor || editor->isHidden());
 
         // Opened from the floor plan, Apply is hidden and the same place is Edit's.
-        clickAtWindow(&w(), middleOf(w().btnMenu[16]));
-        QVERIFY(w().btnMenu[12]->isHidden());
+        clickAtWindow(&w(), middleOf(control("btnMenu", 16)));
+        QVERIFY(control("btnMenu", 12)->isHidden());
         clickAtWindow(&w(), apply);
         editor = w().routeTypes->routePathEditor();
         QVERIFY(editor && !editor->isHidden());
@@ -83,17 +86,18 @@ private slots:
         f->ownTablesNow();
         f->addJob(lines[0], 1, "3", 1, 0, friday.addDays(3));
         f->start();
-        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
-        QVERIFY(!w().pnlGantt->isHidden());
-        const QWidget *target = w().findChild<QWidget *>(control);
+        Control *panel = this->control("pnlGantt");
+        clickAtWindow(&w(), middleOf(this->control("btnMenu", 14)));
+        QVERIFY(!panel->isHidden());
+        const QWidget *target = named<QWidget>(control);
         QVERIFY(target);
         // A place of the control that nothing else covers.
-        QPoint at = target == w().pnlGantt ? inWindow(w().pnlGantt, {3, 3}) : middleOf(target);
-        if (target == w().findChild<QWidget *>(QStringLiteral("imgAlert_0")))
+        QPoint at = target == panel ? inWindow(panel, {3, 3}) : middleOf(target);
+        if (target == this->control("imgAlert", 0))
             at = inWindow(target, {5, 150}); // the band itself, below the rows of names
         QCOMPARE(w().childAt(at), target);
         clickAtWindow(&w(), at);
-        QCOMPARE(w().pnlGantt->isHidden(), closes);
+        QCOMPARE(panel->isHidden(), closes);
     }
 
     void canvasLabelsKeepPointerEventsFromTheCanvas()
@@ -104,7 +108,7 @@ private slots:
         f->addJob(lines[0], 2, "1");
         f->start();
         view(2);
-        clickAtWindow(&w(), middleOf(w().lblRowSO[0])); // shows the line's route, pinned
+        clickAtWindow(&w(), middleOf(control("lblRowSO", 0))); // shows the line's route, pinned
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
         clickAtWindow(&w(), onCanvas(iconCentre(g(), 2))); // a press on the selected icon unpins
         QVERIFY(!g().hoverFrozen);
@@ -112,18 +116,19 @@ private slots:
         // Over the name and date labels and the viewed work centre's title the plan's
         // hover does not run: the route stays and no icon is selected.
         for (const QWidget *label : std::initializer_list<const QWidget *>{
-                 w().lblWcName[0], w().lblWcDate[0], w().lblWcName[2], w().lblTitle[8]}) {
+                 control("lblWcName", 0), control("lblWcDate", 0), control("lblWcName", 2),
+                 control("lblTitle", 8)}) {
             QCOMPARE(w().childAt(middleOf(label)), label);
             moveInWindow(&w(), middleOf(label));
             QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
             QCOMPARE(g().selectedWc, 2);
         }
         // A right press on a label opens nothing; on the plan itself it opens the editor.
-        clickAtWindow(&w(), middleOf(w().lblWcName[3]), Qt::RightButton);
-        QVERIFY(w().pnlMenu[1]->isHidden());
+        clickAtWindow(&w(), middleOf(control("lblWcName", 3)), Qt::RightButton);
+        QVERIFY(control("pnlMenu", 1)->isHidden());
         clickAtWindow(&w(), onCanvas({600, 40}), Qt::RightButton);
-        QVERIFY(!w().pnlMenu[1]->isHidden());
-        w().pnlMenu[1]->hide();
+        QVERIFY(!control("pnlMenu", 1)->isHidden());
+        control("pnlMenu", 1)->hide();
 
         moveInWindow(&w(), onCanvas({600, 40})); // the bare floor clears the route
         QCOMPARE(g().selectedLineId, std::int64_t(0));
@@ -137,11 +142,11 @@ private slots:
         f->addJob(lines[1], 3, "1");
         f->start();
         view(3);
-        clickAtWindow(&w(), middleOf(w().imgRowCheck[1]));
-        QVERIFY(!w().imgRowCheck[1]->isHidden());
-        clickAtWindow(&w(), middleOf(w().imgRowCheck[1])); // a shown tick unticks itself
-        QVERIFY(w().imgRowCheck[1]->isHidden());
-        QVERIFY(w().imgRowCheck[0]->isHidden());
+        clickAtWindow(&w(), middleOf(control("imgRowCheck", 1)));
+        QVERIFY(!control("imgRowCheck", 1)->isHidden());
+        clickAtWindow(&w(), middleOf(control("imgRowCheck", 1))); // a shown tick unticks itself
+        QVERIFY(control("imgRowCheck", 1)->isHidden());
+        QVERIFY(control("imgRowCheck", 0)->isHidden());
     }
 
     void storedTextsAreShownOnOneLine()
@@ -173,9 +178,9 @@ private slots:
             Control *cell;
             QString stored;
         };
-        for (const Shown &s : {Shown{w().lblRowDesc[0], description},
-                               Shown{w().lblRowCust[0], customer},
-                               Shown{w().lblRowNote[0], comment}}) {
+        for (const Shown &s : {Shown{control("lblRowDesc", 0), description},
+                               Shown{control("lblRowCust", 0), customer},
+                               Shown{control("lblRowNote", 0), comment}}) {
             const QString shown = s.cell->shownText();
             QCOMPARE(s.cell->caption(), s.stored);
             QCOMPARE(s.cell->toolTip(), s.stored);
@@ -186,12 +191,13 @@ private slots:
             const QString oneLine = QString(s.stored).replace("\r\n", " ").replace('\n', ' ');
             QVERIFY(oneLine.startsWith(shown.chopped(1)));
         }
-        QCOMPARE(w().lblRowDesc[0]->tag, QString::number(product)); // the Tag stays the id
-        QCOMPARE(w().lblRowDesc[0]->shownText().left(32), QStringLiteral("[FG-TABLE-OAK] Oak Dining Table "));
+        QCOMPARE(control("lblRowDesc", 0)->tag, QString::number(product)); // the Tag stays the id
+        QCOMPARE(control("lblRowDesc", 0)->shownText().left(32),
+                 QStringLiteral("[FG-TABLE-OAK] Oak Dining Table "));
 
         // The comment box opens with the whole stored comment, not what the row shows.
-        clickAtWindow(&w(), middleOf(w().lblRowNote[0]));
-        QCOMPARE(w().txtComment->text(), comment);
+        clickAtWindow(&w(), middleOf(control("lblRowNote", 0)));
+        QCOMPARE(lineEdit("txtComment")->text(), comment);
     }
 };
 

@@ -47,8 +47,8 @@ private slots:
     void opensOnTheSelectedWorkCentreOrTheFirst()
     {
         f->start(); // the dispatch view: no work centre selected
-        click(w().btnMenu[3]);
-        QVERIFY(!w().pnlMenu[1]->isHidden());
+        click(control("btnMenu", 3));
+        QVERIFY(!control("pnlMenu", 1)->isHidden());
         QCOMPARE(g().selectedWc, 1);
         QCOMPARE(editor().txtWcname->text(), QStringLiteral("cnc"));
         QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("8")); // stored as 8.00
@@ -57,11 +57,11 @@ private slots:
         QCOMPARE(editor().imgRobot[1]->frameShape(), QFrame::Box);
         QCOMPARE(editor().imgRobot[0]->frameShape(), QFrame::NoFrame);
         QVERIFY(!editor().weekendTicked(0) && !editor().weekendTicked(1));
-        QCOMPARE(w().btnMenu[7]->pos(), QPoint(139, 486));
-        QVERIFY(!w().btnMenu[10]->isHidden());
+        QCOMPARE(control("btnMenu", 7)->pos(), QPoint(139, 486));
+        QVERIFY(!control("btnMenu", 10)->isHidden());
 
         // A press on another icon while the editor is open loads that one.
-        clickAtWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), 4)));
+        clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 4)));
         QCOMPARE(g().selectedWc, 4);
         QCOMPARE(editor().txtWcname->text(), QStringLiteral("welding"));
         QCOMPARE(editor().pickedIconStyle(), 5);
@@ -87,18 +87,18 @@ private slots:
         f->addJob(lines[0], 6, "1", 1, 0, workingDate().addDays(3));
         f->start();
         view(2);
-        click(w().lblRowSO[0]); // the line's route: a date under packing
-        click(w().btnMenu[3]);  // the editor, on milling
+        click(control("lblRowSO", 0)); // the line's route: a date under packing
+        click(control("btnMenu", 3));  // the editor, on milling
         QCOMPARE(editor().txtWcname->text(), QStringLiteral("milling"));
-        QCOMPARE(w().lblWcDate[std::size_t(pressed - 1)]->caption(), date);
+        QCOMPARE(control("lblWcDate", pressed - 1)->caption(), date);
         const std::string before = row(pressed);
         const std::string milling = row(2);
 
-        clickAtWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), pressed)));
+        clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), pressed)));
         QCOMPARE(g().selectedWc, pressed);
-        QCOMPARE(editor().txtWcname->text(), w().lblWcName[std::size_t(pressed - 1)]->caption());
+        QCOMPARE(editor().txtWcname->text(), control("lblWcName", pressed - 1)->caption());
         QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("8"));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems, QStringList());
         QCOMPARE(row(pressed), before); // Apply stored the values it was loaded with
         QCOMPARE(row(2), milling);
@@ -107,7 +107,7 @@ private slots:
     void weekendCaptionsToggleLikeTheirBoxes()
     {
         f->start();
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         click(editor().lblWeekend[0]); // "Sat"
         QVERIFY(editor().weekendTicked(0));
         click(editor().chkWeekend[0]);
@@ -123,8 +123,8 @@ private slots:
     void savingChangesExactlyTheEditedColumns()
     {
         f->start();
-        moveInWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), 3)));
-        click(w().btnMenu[3]);
+        moveInWindow(&w(), inWindow(canvas(), iconCentre(g(), 3)));
+        click(control("btnMenu", 3));
         const std::string before = row(3);
         QCOMPARE(before, std::string("3|13|assembly|t|8.00|f|f|1.000|409|55"));
         click(editor().imgRobot[7]);
@@ -132,7 +132,7 @@ private slots:
         type(editor().txtWorkhours, QStringLiteral("7.123"));
         type(editor().txtRunspeed, QStringLiteral("12.3456abc"));
         click(editor().lblWeekend[0]);
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QVERIFY(f->messages.problems.isEmpty());
         QCOMPARE(row(3), std::string("3|7|  Assembly bench 2 |t|7.12|t|f|12.346|409|55"));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("6"));
@@ -140,16 +140,16 @@ private slots:
         // Held as typed, shown to two places when loaded again.
         QCOMPARE(g().wcTable[2].dailyHours.toString(), std::string("7.123"));
         QCOMPARE(g().wcIconStyle[2], 7);
-        clickAtWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), 1)));
-        clickAtWindow(&w(), inWindow(w().picCanvas, iconCentre(g(), 3)));
+        clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 1)));
+        clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 3)));
         QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("7.12"));
         QCOMPARE(editor().txtRunspeed->text(), QStringLiteral("12.346"));
 
         // Every list of work-centre names shows the new name.
-        QCOMPARE(w().lblWcName[2]->caption(), QStringLiteral("  Assembly bench 2 "));
-        QCOMPARE(w().lblGanttWc[2]->caption(), QStringLiteral("  Assembly bench 2 "));
-        QCOMPARE(w().lblMovePath[2]->caption(), QStringLiteral("  Assembly bench 2 "));
-        Control *name = w().lblWcName[2];
+        QCOMPARE(control("lblWcName", 2)->caption(), QStringLiteral("  Assembly bench 2 "));
+        QCOMPARE(control("lblGanttWc", 2)->caption(), QStringLiteral("  Assembly bench 2 "));
+        QCOMPARE(control("lblMovePath", 2)->caption(), QStringLiteral("  Assembly bench 2 "));
+        Control *name = control("lblWcName", 2);
         QCOMPARE(name->x() + name->width() / 2, 409 + 37); // centred under the icon
     }
 
@@ -171,16 +171,16 @@ private slots:
         QFETCH(QString, rate);
         QFETCH(QString, field);
         f->start();
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         type(editor().txtWcname, QStringLiteral("renamed"));
         click(editor().imgRobot[4]);
         type(editor().txtWorkhours, hours);
         type(editor().txtRunspeed, rate);
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].startsWith(field));
         QCOMPARE(row(1), std::string("1|1|cnc|t|8.00|f|f|1.000|127|140"));
-        QCOMPARE(w().lblWcName[0]->caption(), QStringLiteral("cnc"));
+        QCOMPARE(control("lblWcName", 0)->caption(), QStringLiteral("cnc"));
         QCOMPARE(g().wcIconStyle[0], 1);
         QCOMPARE(g().wcTable[0].dailyHours.toString(), std::string("8"));
     }
@@ -193,15 +193,15 @@ private slots:
         f->fresh.exec("create trigger refuse_change before update on brontalo_workcenter for "
                       "each row execute function refuse_change()");
         f->start();
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         type(editor().txtWcname, QStringLiteral("renamed"));
         type(editor().txtWorkhours, QStringLiteral("6"));
         click(editor().imgRobot[4]);
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("work centres are locked")));
-        QCOMPARE(w().lblWcName[0]->caption(), QStringLiteral("cnc"));
-        QCOMPARE(w().lblMovePath[0]->caption(), QStringLiteral("cnc"));
+        QCOMPARE(control("lblWcName", 0)->caption(), QStringLiteral("cnc"));
+        QCOMPARE(control("lblMovePath", 0)->caption(), QStringLiteral("cnc"));
         QCOMPARE(g().wcIconStyle[0], 1);
         QCOMPARE(g().wcTable[0].dailyHours.toString(), std::string("8"));
     }
@@ -216,30 +216,29 @@ private slots:
                       "dailyworkhours,saturdayworked,sundayworked,runrate) values "
                       "(12,0,'old saw',false,8,false,false,1)");
         f->start();
-        click(w().btnMenu[3]);
-        click(w().btnMenu[10]);
+        click(control("btnMenu", 3));
+        click(control("btnMenu", 10));
         QCOMPARE(g().selectedWc, 7);
         QCOMPARE(w().iconHolderCount(), 7);
         QCOMPARE(QPoint(g().wcPosX[6], g().wcPosY[6]), QPoint(930, 24));
-        QCOMPARE(w().btnMenu[7]->pos(), QPoint(62, 419));
+        QCOMPARE(control("btnMenu", 7)->pos(), QPoint(62, 419));
         QCOMPARE(editor().txtWcname->text(), QString());
 
         // Dragged before it is stored: the release writes nothing, the save stores the place.
-        FloorCanvas *canvas = w().picCanvas;
-        testsupport::move(canvas, QPointF(600, 120), Qt::LeftButton);
-        testsupport::release(canvas, QPointF(600, 120));
+        testsupport::move(canvas(), QPointF(600, 120), Qt::LeftButton);
+        testsupport::release(canvas(), QPointF(600, 120));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("7"));
         type(editor().txtWcname, QStringLiteral("band saw"));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QVERIFY(f->messages.problems.isEmpty());
         const int id = std::stoi(sql("select max(id) from brontalo_workcenter"));
         QCOMPARE(g().wcTable[6].id, std::int64_t(id));
         QCOMPARE(row(id), std::string("13|1|band saw|t|8.00|f|f|1.000|563|83"));
-        QCOMPARE(w().btnMenu[7]->pos(), QPoint(139, 486));
+        QCOMPARE(control("btnMenu", 7)->pos(), QPoint(139, 486));
 
         // A second save updates the same row.
         type(editor().txtWcname, QStringLiteral("band saw 1"));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("8"));
         QCOMPARE(sql("select name from brontalo_workcenter where id=" + std::to_string(id)),
                  std::string("band saw 1"));
@@ -247,31 +246,32 @@ private slots:
         // At the next start it is slot 7 again, after the six before it.
         f->start();
         QCOMPARE(w().iconHolderCount(), 7);
-        QCOMPARE(w().lblWcName[6]->caption(), QStringLiteral("band saw 1"));
-        QCOMPARE(w().lblWcName[5]->caption(), QStringLiteral("packing"));
+        QCOMPARE(control("lblWcName", 6)->caption(), QStringLiteral("band saw 1"));
+        QCOMPARE(control("lblWcName", 5)->caption(), QStringLiteral("packing"));
         QCOMPARE(QPoint(g().wcPosX[6], g().wcPosY[6]), QPoint(563, 83));
     }
 
     void savedNamesReachTheRoutePathEditorsRows()
     {
         f->start();
-        click(w().btnMenu[16]); // the route types, then the editor of a new one, closed again
-        click(w().btnMenu[13]);
+        // The route types, then the editor of a new one, closed again.
+        click(control("btnMenu", 16));
+        click(control("btnMenu", 13));
         FrmRoutePath *routeEditor = w().routeTypes->routePathEditor();
         QVERIFY(routeEditor && !routeEditor->isHidden());
         clickAtWindow(routeEditor, QPoint(413, 15));
         QVERIFY(routeEditor->isHidden());
-        clickAtWindow(&w(), inWindow(w().pnlMenu[2], {5, 300})); // closes the route types
+        clickAtWindow(&w(), inWindow(control("pnlMenu", 2), {5, 300})); // closes the route types
 
-        click(w().btnMenu[3]);
+        click(control("btnMenu", 3));
         QVERIFY(editor().isOpen());
         type(editor().txtWcname, QStringLiteral("CNC mill 1"));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems, QStringList());
-        QCOMPARE(w().lblWcName[0]->caption(), QStringLiteral("CNC mill 1"));
-        click(w().btnMenu[10]);
+        QCOMPARE(control("lblWcName", 0)->caption(), QStringLiteral("CNC mill 1"));
+        click(control("btnMenu", 10));
         type(editor().txtWcname, QStringLiteral("band saw"));
-        click(w().btnMenu[7]);
+        click(control("btnMenu", 7));
         QCOMPARE(routeEditor->lblWorkcenter[0]->caption(), QStringLiteral("CNC mill 1"));
         QCOMPARE(routeEditor->lblWorkcenter[6]->caption(), QStringLiteral("band saw"));
         QVERIFY(!routeEditor->chkWcSelect[6]->isHidden());
@@ -284,13 +284,14 @@ private slots:
                       "dailyworkhours,saturdayworked,sundayworked,runrate) select g,g%20,"
                       "'centre '||g,true,8,false,false,1 from generate_series(7,19) g");
         f->start();
-        click(w().btnMenu[3]);
-        QVERIFY(!w().btnMenu[10]->isHidden());
-        click(w().btnMenu[10]);
+        click(control("btnMenu", 3));
+        QVERIFY(!control("btnMenu", 10)->isHidden());
+        click(control("btnMenu", 10));
         QCOMPARE(g().selectedWc, 20);
         QCOMPARE(w().iconHolderCount(), 20);
-        QVERIFY(w().btnMenu[10]->isHidden());
-        w().pressMenu(10, QPointF(15, 15)); // Add+ with 20 work centres does nothing
+        QVERIFY(control("btnMenu", 10)->isHidden());
+        // Add+ with 20 work centres does nothing.
+        testsupport::press(control("btnMenu", 10), QPointF(1, 1));
         QCOMPARE(w().iconHolderCount(), 20);
         QCOMPARE(g().selectedWc, 20);
     }

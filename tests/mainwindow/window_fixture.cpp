@@ -132,9 +132,51 @@ int WindowFixture::addJob(int line, int slot, const QString &hours, int status, 
             .toStdString()));
 }
 
-void WindowTest::view(int slot) { move(w().picCanvas, iconCentre(g(), slot)); }
+QWidget *namedWidget(const QWidget &window, const QString &name)
+{
+    QWidget *found = nullptr;
+    int count = 0;
+    // The route path editor is a window of its own, with names of its own.
+    for (QWidget *widget : window.findChildren<QWidget *>(name)) {
+        if (widget->window() == &window) {
+            found = widget;
+            ++count;
+        }
+    }
+    if (count != 1)
+        qFatal("the main window holds %d widgets named %s", count, qPrintable(name));
+    return found;
+}
 
-void WindowTest::hoverLogo() { move(w().picCanvas, QPointF(50, 30)); }
+std::vector<Control *> indexedControls(const QWidget &window, const QString &name)
+{
+    std::vector<Control *> found;
+    for (int i = 0;; ++i) {
+        const QString indexed = QStringLiteral("%1_%2").arg(name).arg(i);
+        Control *control = nullptr;
+        for (Control *widget : window.findChildren<Control *>(indexed))
+            if (widget->window() == &window)
+                control = widget;
+        if (!control)
+            return found;
+        found.push_back(control);
+    }
+}
+
+QRect placeInWindow(const QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+void WindowTest::view(int slot)
+{
+    move(canvas(), iconCentre(g(), slot));
+}
+
+void WindowTest::hoverLogo()
+{
+    move(canvas(), QPointF(50, 30));
+}
 
 QPoint iconCentre(const Global &g, int slot)
 {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
-#include "mainwindow/messages.h"
+#include "mainwindow/window_state.h"
 #include "tests/support/erp_fixture.h"
 #include "tests/support/test_database.h"
+#include "widgets/messages.h"
 
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QObject>
 #include <QStringList>
@@ -77,6 +79,23 @@ public:
     std::unique_ptr<FrmMain> window;
 };
 
+// A widget of the main window by the name the program documents it by, which is also
+// the name screen readers read: "lblRowSO_3", "txtRunHrs". Ends the test program when the
+// window holds no such widget, or more than one.
+QWidget *namedWidget(const QWidget &window, const QString &name);
+template <class T> T *named(const QWidget &window, const QString &name)
+{
+    QWidget *widget = namedWidget(window, name);
+    T *typed = qobject_cast<T *>(widget);
+    if (!typed)
+        qFatal("the widget %s is not of the kind asked for", qPrintable(name));
+    return typed;
+}
+// The labels and pictures of an indexed name, from index 0 on as far as they go.
+std::vector<Control *> indexedControls(const QWidget &window, const QString &name);
+// Where a widget stands, in its window's pixels.
+QRect placeInWindow(const QWidget *widget);
+
 // Base of the window tests: every test function (and data row) gets a fresh window
 // fixture for a Friday, 11 December 2026.
 class WindowTest : public QObject
@@ -92,6 +111,19 @@ public:
     void view(int slot);
     // The pointer onto the sales-order logo, which plans and shows the pending lines.
     void hoverLogo();
+
+    // The window's controls by their names: control("lblRowSO", 3) is lblRowSO_3.
+    Control *control(const char *name, int index) { return control(indexedName(name, index)); }
+    Control *control(const QString &name) { return named<Control>(name); }
+    std::vector<Control *> controls(const char *name) { return indexedControls(w(), name); }
+    QLineEdit *lineEdit(const char *name) { return named<QLineEdit>(QLatin1String(name)); }
+    template <class T> T *named(const QString &name) { return testsupport::named<T>(w(), name); }
+    FloorCanvas *canvas() { return named<FloorCanvas>(QStringLiteral("picCanvas")); }
+    static QRect placeInWindow(const QWidget *widget) { return testsupport::placeInWindow(widget); }
+    static QString indexedName(const char *name, int index)
+    {
+        return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
+    }
 
     std::unique_ptr<WindowFixture> f;
 

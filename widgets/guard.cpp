@@ -1,8 +1,8 @@
-#include "mainwindow/guard.h"
+#include "widgets/guard.h"
 
 #include "dbaccess/error.h"
 #include "dbaccess/startup.h"
-#include "mainwindow/messages.h"
+#include "widgets/messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "mainwindow/control.h"
+#include "widgets/control.h"
 
 #include <QMouseEvent>
 

@@ -14,7 +14,7 @@ QString onOneLine(const QString &text);
 // (1/15 pixel) from its own corner (a quick second press, delivered as a double click,
 // is a press like the first). A press, move or release on a control that has no
 // handler for it ends there: it never reaches the panel or canvas underneath.
-class Control final : public QLabel
+class Control : public QLabel
 {
     Q_OBJECT
 

@@ -1,4 +1,4 @@
-#include "mainwindow/messages.h"
+#include "widgets/messages.h"
 
 #include <QApplication>
 #include <QMessageBox>
