@@ -10,7 +10,7 @@
 
 #include "Setup/frm_setup.h"
 #include "mainwindow/frm_main.h"
-#include "mainwindow/global.h"
+#include "mainwindow/window_state.h"
 #include "mainwindow/startup_sequence.h"
 #include "tools/guide/marked_picture.h"
 

@@ -2,7 +2,7 @@
 
 #include "data/erp.h"
 #include "dbaccess/date.h"
-#include "mainwindow/messages.h"
+#include "widgets/messages.h"
 #include "tools/guide/window_driver.h"
 
 #include <QString>
