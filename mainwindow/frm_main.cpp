@@ -3,6 +3,7 @@
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "mainwindow/order_detail_panel.h"
@@ -368,6 +369,7 @@ void FrmMain::createCapacityPanel()
                   layout::ganttDateTopFine / f, 24, 14));
         lblGanttDate[d]->setFont(uiFont(8.25));
     }
+    m_levelling = new LevellingView(*this, pnlGantt);
 }
 
 void FrmMain::createButtons()

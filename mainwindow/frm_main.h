@@ -15,6 +15,7 @@
 #include <vector>
 
 class FloorCanvas;
+class LevellingView;
 class QScrollBar;
 class RouteTypesPanel;
 class WorkCentreEditor;
@@ -114,6 +115,7 @@ public:
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
+    LevellingView *levelling() const { return m_levelling; }
     Global &global() { return g; }
 
     // Controls, by the names the program documents them by.
@@ -156,6 +158,7 @@ protected:
 
 private:
     friend class RouteTypesPanel;
+    friend class LevellingView;
 
     void createCanvas();
     void createCalendarStrip();
@@ -226,4 +229,5 @@ private:
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
+    LevellingView *m_levelling = nullptr;      // levelling the load, from the capacity panel
 };

@@ -4,6 +4,7 @@
 #include "dbaccess/startup.h"
 #include "engine/load_forecast.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "pictures/picture_store.h"
 
 void FrmMain::ForecastLoad()
@@ -11,7 +12,11 @@ void FrmMain::ForecastLoad()
     std::vector<engine::WorkCentreCapacity> capacities;
     for (int slot = 1; slot <= iconHolderCount(); ++slot)
         capacities.push_back(g.capacityOf(slot));
-    const auto forecast = engine::ForecastLoad(*g.database, capacities, g.currentDate);
+    // While a levelling is previewed the blocks show the load as it would be.
+    const auto jobs = m_levelling->previewed(
+        engine::readForecastJobs(g.database->rsMain, g.currentDate, int(capacities.size())));
+    const auto forecast = engine::computeLoadForecast(jobs, capacities, g.currentDate);
+    m_levelling->placeButtons(lblTitle[3], lblTitle[14]);
 
     for (Control *block : imgGanttBlock)
         block->hide();

@@ -6,6 +6,7 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
@@ -143,7 +144,7 @@ void FrmMain::showJobListResult(const engine::JobListResult &result, bool)
 {
     showListRows(result);
     if (result.strip)
-        showStrip(result);
+        showStrip(m_levelling->previewed(result, listRequest()));
     showScrollBar();
     followEditedJob();
 }
