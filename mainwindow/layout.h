@@ -108,8 +108,8 @@ inline constexpr int secondMonthHiddenLeftFine = 14000;
 
 // Levelling the load. Its buttons stand in the capacity panel's header, at its right
 // end, or after the first month caption while the second one stands there.
-inline constexpr QRect levelLoadButton{748, 3, 94, 17};      // in pnlGantt
-inline constexpr QRect undoLevellingButton{646, 3, 96, 17};  // left of it
+inline constexpr QRect levelLoadButton{748, 5, 94, 16};      // in pnlGantt
+inline constexpr QRect undoLevellingButton{646, 5, 96, 16};  // left of it
 inline constexpr int levellingButtonsAfterCaption = 20;
 // The preview's box of late lines, standing on the capacity panel's right end; as tall
 // as the rows it shows need, the buttons at its foot.

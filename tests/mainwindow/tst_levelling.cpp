@@ -147,6 +147,31 @@ private slots:
         QCOMPARE(w().imgDayBlock[3]->pictureId(), 2); // Monday free again
     }
 
+    void theWheelScrollsALongListOfLateLines()
+    {
+        // Ten lines due Monday with 8 hours each today, which a started job fills: each
+        // goes to a day of its own from Monday on, one more working day late than the last.
+        const int count = 10;
+        lines = f->openLines(count + 1);
+        f->ownTablesNow();
+        f->fresh.exec("update sale_order set commitment_date='2026-12-14 09:00'");
+        f->addJob(lines[count], 1, "8", 2, 0, friday);
+        for (int i = 0; i < count; ++i)
+            f->addJob(lines[std::size_t(i)], 1, "8", 1, 0, friday);
+        f->start();
+        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
+        press(levelling().btnLevelLoad);
+        QCOMPARE(levelling().lblLateHeading->caption(),
+                 QStringLiteral("order · due · late   (1–8 of 10; the wheel scrolls)"));
+        QCOMPARE(levelling().lblLateDays[7]->caption(), QStringLiteral("8 working days late"));
+        testsupport::wheel(levelling().lblLateDue[3], QPointF(5, 5), 1);
+        QCOMPARE(levelling().lblLateHeading->caption(),
+                 QStringLiteral("order · due · late   (3–10 of 10; the wheel scrolls)"));
+        QCOMPARE(levelling().lblLateOrder[0]->caption(),
+                 QString::fromStdString(orderOf(lines[2])));
+        QCOMPARE(levelling().lblLateDays[7]->caption(), QStringLiteral("10 working days late"));
+    }
+
     void jobsChangedAtAnotherDeskAreLeftAloneAndReported()
     {
         competingShop();
