@@ -156,9 +156,11 @@ void levelThroughTheWindow()
                 windowWroteThePlan ? "yes" : "NO", perJobWroteThePlan ? "yes" : "NO");
 
     const std::string data =
-        shape + ", " + bench::grouped(static_cast<long long>(plan.moves.size())) + " moved";
+        shape + ", " + bench::grouped(static_cast<long long>(plan.moves.size())) +
+        " jobs moved, " + bench::grouped(static_cast<long long>(plan.late.size())) + " lines late";
+    // The issue sets a time for the levelling itself (bench_levelling), none for the window.
     bench::report({"Level the load through the window: proposal and apply", data, both.median,
-                   std::nullopt, "< 1 s", both.median < 1000, same});
+                   std::nullopt, "-", true, same});
     bench::report({"  press on level the load to the preview drawn", data, preview.median,
                    std::nullopt, "-", true, same});
     bench::report({"  press on apply to the fresh view drawn", data, apply.median, std::nullopt,
