@@ -158,7 +158,7 @@ void levelThroughTheWindow()
     const std::string data =
         shape + ", " + bench::grouped(static_cast<long long>(plan.moves.size())) +
         " jobs moved, " + bench::grouped(static_cast<long long>(plan.late.size())) + " lines late";
-    // The issue sets a time for the levelling itself (bench_levelling), none for the window.
+    // The levelling itself has its target in bench_levelling; these figures are for the record.
     bench::report({"Level the load through the window: proposal and apply", data, both.median,
                    std::nullopt, "-", true, same});
     bench::report({"  press on level the load to the preview drawn", data, preview.median,
