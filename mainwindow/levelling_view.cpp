@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
