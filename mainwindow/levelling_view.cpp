@@ -59,6 +59,7 @@ LevellingView::LevellingView(FrmMain &window, Control *capacityPanel)
     pnlLevelling->setPalette(frame);
     pnlLevelling->hide();
     pnlLevelling->installEventFilter(this);
+    capacityPanel->installEventFilter(this);
     // A press on the box itself does nothing; only its buttons act.
     pnlLevelling->onPress = [](Qt::MouseButton, QPointF) {};
 
@@ -219,6 +220,10 @@ void LevellingView::fitBox(int rows)
 
 bool LevellingView::eventFilter(QObject *watched, QEvent *event)
 {
+    // The box of a proposal goes and comes back with the capacity panel.
+    if (watched == btnLevelLoad->parentWidget() && m_plan &&
+        (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        pnlLevelling->setVisible(event->type() == QEvent::Show);
     if (watched != pnlLevelling || event->type() != QEvent::Wheel || !m_plan)
         return QObject::eventFilter(watched, event);
     m_wheelAngle += static_cast<QWheelEvent *>(event)->angleDelta().y();

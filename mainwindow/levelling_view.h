@@ -46,7 +46,8 @@ public:
     Control *btnCancelLevelling = nullptr;
 
 protected:
-    // The wheel over the box scrolls its late lines.
+    // The wheel over the box scrolls its late lines; the box is shown while the capacity
+    // panel is.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -132,6 +132,20 @@ private slots:
         QVERIFY(f->messages.notices.isEmpty());
     }
 
+    void theProposalGoesAndComesBackWithThePanel()
+    {
+        competingShop();
+        press(levelling().btnLevelLoad);
+        clickAtWindow(&w(), testsupport::inWindow(w().pnlGantt, QPoint(3, 3)));
+        QVERIFY(w().pnlGantt->isHidden());
+        QVERIFY(levelling().pnlLevelling->isHidden());
+        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
+        QVERIFY(levelling().pnlLevelling->isVisible());
+        QCOMPARE(blocks(), levelledBlocks);
+        press(levelling().btnApplyLevelling);
+        QCOMPARE(startOf(jobC), std::string("2026-12-14"));
+    }
+
     void cancelWritesNothing()
     {
         competingShop();
