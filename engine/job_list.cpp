@@ -120,9 +120,10 @@ Decimal slotCapacity(const JobListRequest &request, const CalendarSlot &slot, in
     return wc.dailyHours.rounded(0);
 }
 
+} // namespace
+
 std::array<StripSlotView, calendarSlotCount>
-stripLook(const JobListRequest &request, const CalendarDays &days,
-          const std::array<Decimal, calendarSlotCount> &booked)
+stripLook(const JobListRequest &request, const CalendarDays &days, const SlotHours &booked)
 {
     std::array<StripSlotView, calendarSlotCount> strip;
     Decimal bookedSum;
@@ -172,8 +173,6 @@ stripLook(const JobListRequest &request, const CalendarDays &days,
     }
     return strip;
 }
-
-} // namespace
 
 SlotHours bookedHoursPerSlot(const CalendarDays &days, const std::vector<data::BookedJob> &jobs)
 {

@@ -109,6 +109,10 @@ int statusPicture(int status);
 
 using SlotHours = std::array<dbaccess::Decimal, calendarSlotCount>;
 
+// The strip's look for the selected work centre with `booked` hours in its slots.
+std::array<StripSlotView, calendarSlotCount>
+stripLook(const JobListRequest &request, const CalendarDays &days, const SlotHours &booked);
+
 // Builds the list from a page the database read: its rows, numbered from the page's
 // first row on, and the total of the whole list; with the strip from `booked` (the
 // live hours of the selected work centre per slot) for every view but the pending one.

@@ -49,6 +49,22 @@ std::vector<ForecastJob> withMoves(std::vector<ForecastJob> jobs, const std::vec
     return jobs;
 }
 
+SlotHours bookedWithMoves(SlotHours booked, const CalendarDays &days, int workCentreSlot,
+                          const std::vector<Move> &moves)
+{
+    std::vector<data::BookedJob> shifts;
+    for (const Move &move : moves) {
+        if (move.slot != workCentreSlot)
+            continue;
+        shifts.push_back({move.from, dbaccess::Decimal() - move.runHours});
+        shifts.push_back({move.to, move.runHours});
+    }
+    const SlotHours shifted = bookedHoursPerSlot(days, shifts);
+    for (std::size_t i = 0; i < booked.size(); ++i)
+        booked[i] += shifted[i];
+    return booked;
+}
+
 namespace {
 
 LevellingWritten write(dbaccess::Database &database, const std::vector<Move> &moves)

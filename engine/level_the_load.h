@@ -3,6 +3,7 @@
 #include "data/erp.h"
 #include "data/levelling.h"
 #include "engine/date_text.h"
+#include "engine/job_list.h"
 #include "engine/levelling.h"
 #include "engine/load_forecast.h"
 
@@ -47,6 +48,12 @@ LevellingPlan ProposeLevelling(dbaccess::Database &database, const data::Erp &er
 // day and weigh on its new one. What the capacity panel and the strip show of a proposal.
 std::vector<ForecastJob> withMoves(std::vector<ForecastJob> jobs,
                                    const std::vector<data::levelling::Move> &moves);
+
+// The booked hours of the strip's slots for work-centre slot `workCentreSlot` with the
+// moves made, by the strip's rule (a job counts in the first slot that ends after its
+// start): what the strip shows of a proposal.
+SlotHours bookedWithMoves(SlotHours booked, const CalendarDays &days, int workCentreSlot,
+                          const std::vector<data::levelling::Move> &moves);
 
 struct LevellingWritten
 {

@@ -4,6 +4,7 @@
 #include "engine/date_text.h"
 #include "engine/load_forecast.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
 #include "pictures/picture_store.h"
@@ -51,6 +52,7 @@ CapacityPanel::CapacityPanel(Global &global, QWidget *parent)
                             layout::ganttDateTopFine / f, 24, 14));
         lblGanttDate[d]->setFont(uiFont(8.25));
     }
+    m_levelling = new LevellingView(g, this, parent);
 }
 
 Control *CapacityPanel::makeLabel(const QString &name, const QRect &place)
@@ -136,7 +138,11 @@ void CapacityPanel::ForecastLoad()
     std::vector<engine::WorkCentreCapacity> capacities;
     for (int slot = 1; slot <= g.loadedWorkCentres(); ++slot)
         capacities.push_back(g.capacityOf(slot));
-    const auto forecast = engine::ForecastLoad(*g.database, capacities, g.currentDate);
+    // While a levelling is previewed the blocks show the load as it would be.
+    const auto jobs = m_levelling->previewed(
+        engine::readForecastJobs(g.database->rsMain, g.currentDate, int(capacities.size())));
+    const auto forecast = engine::computeLoadForecast(jobs, capacities, g.currentDate);
+    m_levelling->placeButtons(lblTitle3, lblTitle14);
 
     for (Control *block : imgGanttBlock)
         block->hide();

@@ -9,12 +9,17 @@
 // The capacity panel (pnlGantt): one row per work centre with its load over the next 23
 // days, under a header of the days and months with the weekend bands. A press on it
 // closes it.
+class LevellingView;
+
 class CapacityPanel final : public Control
 {
     Q_OBJECT
 
 public:
     CapacityPanel(Global &g, QWidget *parent);
+
+    // Levelling the load, started from the panel's header.
+    LevellingView &levelling() { return *m_levelling; }
 
     // Shows the panel with a fresh forecast, or closes it.
     void toggle();
@@ -35,6 +40,7 @@ private:
     Control *makeLabel(const QString &name, const QRect &place);
 
     Global &g;
+    LevellingView *m_levelling = nullptr;
     Control *imgAlert0 = nullptr; // the weekend bands
     Control *lblTitle3 = nullptr; // this month
     Control *lblTitle14 = nullptr; // the next month, where it begins

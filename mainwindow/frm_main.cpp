@@ -4,6 +4,7 @@
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "mainwindow/order_detail_panel.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
@@ -238,7 +239,23 @@ void FrmMain::createPanels()
     }
 }
 
-void FrmMain::createCapacityPanel() { pnlGantt = new CapacityPanel(g, this); }
+void FrmMain::createCapacityPanel()
+{
+    pnlGantt = new CapacityPanel(g, this);
+    LevellingView *levelling = &pnlGantt->levelling();
+    connect(levelling, &LevellingView::stripPreviewed, this, &FrmMain::showStrip);
+    connect(levelling, &LevellingView::planShownAfresh, this, &FrmMain::showPlanAfterLevelling);
+}
+
+void FrmMain::showPlanAfterLevelling()
+{
+    // Route dates on the plan may be those of jobs that moved.
+    if (g.selectedLineId > 1) {
+        clearShownRoute();
+        RedrawFloorPlan();
+    }
+    RefreshJobList(false);
+}
 
 void FrmMain::paintEvent(QPaintEvent *)
 {

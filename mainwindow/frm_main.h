@@ -143,6 +143,7 @@ private:
     void createJobList();
     void createPanels();
     void createCapacityPanel();
+    void showPlanAfterLevelling();
     // The btnMenu commands: what each button is, where it stands and what it runs.
     std::vector<Command> commandTable();
     void createCommands();

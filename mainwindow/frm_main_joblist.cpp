@@ -8,6 +8,7 @@
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/levelling_view.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
@@ -55,7 +56,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
                                                            : lblTitle[4]->caption());
     m_jobList->showList(result);
     if (result.strip)
-        showStrip(result);
+        showStrip(pnlGantt->levelling().previewed(result, request));
     routeTypes->followRebuiltRows();
 }
 

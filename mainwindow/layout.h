@@ -111,6 +111,29 @@ inline constexpr int weekendBandDesignLeftFine = 11610;
 inline constexpr int weekendBandTopFine = 600;
 inline constexpr int secondMonthHiddenLeftFine = 14000;
 
+// Levelling the load. Its buttons stand in the capacity panel's header, at its right
+// end, or after the first month caption while the second one stands there.
+inline constexpr QRect levelLoadButton{748, 5, 94, 16};      // in pnlGantt
+inline constexpr QRect undoLevellingButton{646, 5, 96, 16};  // left of it
+inline constexpr int levellingButtonsAfterCaption = 20;
+// The preview's box of late lines, standing on the capacity panel's right end; as tall
+// as the rows it shows need, the buttons at its foot.
+inline constexpr QRect levellingBox{1507, 405, 400, 246};
+inline constexpr QRect levellingTitle{12, 8, 376, 20};
+inline constexpr QRect lateHeading{12, 32, 376, 16};
+inline constexpr QRect lateOrder{12, 52, 120, 17};
+inline constexpr QRect lateDue{136, 52, 96, 17};
+inline constexpr QRect lateDays{236, 52, 152, 17};
+inline constexpr int lateRowStep = 19;
+inline constexpr int lateRowCount = 8;
+inline constexpr QRect applyLevellingButton{216, 214, 80, 22};
+inline constexpr QRect cancelLevellingButton{306, 214, 80, 22};
+inline constexpr int levellingButtonsBelowRows = 8;
+inline constexpr int levellingBoxBelowButtons = 10;
+inline constexpr QColor levellingButtonFace{47, 111, 219}; // the panel's blue
+inline constexpr QColor quietButtonFace{232, 235, 240};
+inline constexpr QColor levellingBoxBorder{154, 167, 184};
+
 // Lists inside the pop-up panels.
 inline constexpr QRect searchEntry{4, 3, 392, 20};
 inline constexpr int searchEntryStep = 21;

@@ -118,3 +118,48 @@ INSTANTIATE_TEST_SUITE_P(, LevelTheLoad, ::testing::ValuesIn(testsupport::odooRe
                          testsupport::releaseName);
 
 } // namespace
+
+namespace {
+
+// The strip of a proposal: each moved job of the shown work centre leaves the strip slot
+// of its old start (slot 0 for a start before today) and weighs on the one of its new
+// start (nowhere past the strip); moves of other work centres leave it as it was.
+TEST(LevellingPreview, StripHoursFollowTheMovesOfItsWorkCentre)
+{
+    const auto hours = [](const char *text) { return *Decimal::parse(text); };
+    using Move = data::levelling::Move;
+    const std::vector<Move> moves{
+        {1, 2, hours("3"), monday.addDays(-4), monday.addDays(1)},  // from before today
+        {2, 2, hours("1.5"), monday.addDays(1), monday.addDays(9)}, // into the second week
+        {3, 2, hours("2"), monday.addDays(2), monday.addDays(60)},  // past the days
+        {4, 5, hours("8"), monday, monday.addDays(3)},              // another work centre
+    };
+    engine::SlotHours booked{};
+    booked[0] = hours("7");
+    booked[1] = hours("1.5");
+    booked[2] = hours("2");
+
+    const auto daily = engine::FillCalendarStrip(monday, engine::Daily);
+    auto expected = booked;
+    expected[0] = hours("4");
+    expected[1] = hours("3");
+    expected[2] = hours("0");
+    expected[9] = hours("1.5");
+    EXPECT_EQ(engine::bookedWithMoves(booked, daily, 2, moves), expected);
+
+    // By weeks from a Monday: the first slot holds only what starts before today, the
+    // second this week; the move 60 days ahead lands in the week of slot 9.
+    engine::SlotHours weekly{};
+    weekly[0] = hours("3");
+    weekly[1] = hours("7.5");
+    auto expectedWeekly = weekly;
+    expectedWeekly[0] = hours("0");
+    expectedWeekly[1] = hours("7");
+    expectedWeekly[2] = hours("1.5");
+    expectedWeekly[9] = hours("2");
+    EXPECT_EQ(engine::bookedWithMoves(weekly, engine::FillCalendarStrip(monday, engine::Weekly),
+                                      2, moves),
+              expectedWeekly);
+}
+
+} // namespace
