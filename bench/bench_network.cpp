@@ -215,7 +215,7 @@ void historyActions()
          [&](int round) {
              freshQueue(round);
              press(f.lblRowHrs[2]);
-             f.txtRunHrs->setText(QString::number(1 + round % 7) + QStringLiteral(".5"));
+             f.txtRunHrs->setText(QString::number(10 + round) + QStringLiteral(".125"));
          },
          [&](int) { pressEnter(f.txtRunHrs); }},
         {"Save a comment", "1", 1,

@@ -114,27 +114,47 @@ std::string queueJobsCounted(const Erp &erp, int workCentreSlot)
 // The open lines of the company, as data/erp.h has them.
 std::string openLines(const Erp &erp) { return " where " + openLine(erp, "sl"); }
 
-// The open lines from `firstOpenLine` on.
-std::string fromFirstOpenLine(const Erp &erp, long long firstOpenLine)
-{
-    return openLines(erp) + " and sl.id>=" + text(firstOpenLine);
-}
-
-// The jobs of line sl, looked for from `firstOpenLine` on; `condition` narrows them by
-// status.
-std::string jobsOfLine(long long firstOpenLine, const std::string &condition = {})
-{
-    return "select 1 from brontalo_schedule as s where s.solineid=sl.id and s.solineid>=" +
-           text(firstOpenLine) + condition;
-}
-
 // The columns the planning run reads of a line: id, product_id, open_qty,
 // commitment_date, date_order.
-std::string linesToPlan(const Erp &erp)
+std::string planningColumns(const Erp &erp)
 {
     return "select sl.id,sl.product_id," + openQuantity(erp, "sl") +
            " as open_qty,so.commitment_date,so.date_order from sale_order_line as sl JOIN "
            "sale_order as so ON sl.order_id=so.id";
+}
+
+// The route type of each product that has one: the route id of its oldest assignment row.
+const std::string productRoutes =
+    "(select distinct on (product_id) product_id,routeid from brontalo_productroute order by "
+    "product_id,id)";
+
+// A job row of line sl, narrowed by `condition`.
+std::string jobOfLine(const std::string &condition = {})
+{
+    return "select 1 from brontalo_schedule as s where s.solineid=sl.id" + condition;
+}
+
+// A page of a list of open lines (see the header): `jobs` says which lines of the
+// company's open lines are on the list, by their job rows. The lines are found once, as
+// u, and give the count, the page and, with `countToPlan`, the number of lines a
+// planning run would plan.
+std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool countToPlan)
+{
+    const std::string toPlan =
+        countToPlan
+            ? ",(select count(*) from u JOIN " + productRoutes +
+                  " as pr ON pr.product_id=u.product_id JOIN brontalo_route as r ON "
+                  "r.id=pr.routeid where r.id>0 and r.step1>0) as to_plan"
+            : std::string();
+    return "with u as materialized (select sl.id,sl.product_id from sale_order_line as sl" +
+           openLines(erp) + " and " + jobs +
+           "),t as (select count(*)::bigint as list_rows from u),f as (select greatest(least(" +
+           text(firstRow) + ",t.list_rows-" + text(listRows) +
+           "),0) as first_row from t) select t.list_rows,0::numeric as list_hours,f.first_row" +
+           toPlan + ",p.* from t cross join f left join lateral (select pg.id as page_key," +
+           orderLineFields(erp) + " from (select u.id from u order by u.id offset f.first_row "
+           "limit " + text(listRows) + ") as pg JOIN sale_order_line as sl ON sl.id=pg.id" +
+           namesOfSl + ") as p on true order by p.page_key";
 }
 
 } // namespace
@@ -149,28 +169,9 @@ std::string openLinesWithNames(const Erp &erp)
     return orderLineColumns(erp) + namesOfLine + openLines(erp) + " order by sl.id";
 }
 
-std::string firstOpenLine(const Erp &erp)
+std::string pendingLines(const Erp &erp, int firstRow)
 {
-    return "select min(sl.id) from sale_order_line as sl" + openLines(erp);
-}
-
-namespace {
-
-// A list of order lines, `lines` their FROM and WHERE, in line order.
-ListShape lineList(const Erp &erp, const std::string &lines)
-{
-    return {lines, lines, "sl.id", "sl.id", "sl.id as page_key", "p.page_key", "null::numeric",
-            orderLineFields(erp), " JOIN sale_order_line as sl ON sl.id=pg.page_key" + namesOfSl};
-}
-
-} // namespace
-
-std::string pendingLines(const Erp &erp, long long firstOpenLine, int firstRow)
-{
-    return listPage(lineList(erp, "from sale_order_line as sl" +
-                                      fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
-                                      jobsOfLine(firstOpenLine) + ")"),
-                    firstRow, 0);
+    return linePage(erp, "not exists(" + jobOfLine() + ")", firstRow, true);
 }
 
 std::string openLinesPerLiveJob(const Erp &erp)
@@ -181,14 +182,12 @@ std::string openLinesPerLiveJob(const Erp &erp)
            openLines(erp) + " and s.status>0 order by sl.id";
 }
 
-std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow)
+std::string dispatchLines(const Erp &erp, int firstRow)
 {
-    return listPage(lineList(erp, "from sale_order_line as sl" +
-                                      fromFirstOpenLine(erp, firstOpenLine) + " and exists(" +
-                                      jobsOfLine(firstOpenLine, " and s.status>0") +
-                                      ") and not exists(" +
-                                      jobsOfLine(firstOpenLine, " and s.status in(1,2,3)") + ")"),
-                    firstRow, 0);
+    return linePage(erp,
+                    "exists(" + jobOfLine(" and s.status>0") + ") and not exists(" +
+                        jobOfLine(" and s.status in(1,2,3)") + ")",
+                    firstRow, false);
 }
 
 std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow, long long showJob)
@@ -241,13 +240,20 @@ std::string searchList(int companyId)
 
 std::string openLinesToPlan(const Erp &erp)
 {
-    return linesToPlan(erp) + openLines(erp) + " order by sl.id";
+    return planningColumns(erp) + openLines(erp) + " order by sl.id";
 }
 
-std::string unplannedOpenLines(const Erp &erp, long long firstOpenLine)
+std::string linesToPlan(const Erp &erp)
 {
-    return linesToPlan(erp) + fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
-           jobsOfLine(firstOpenLine) + ") order by sl.id";
+    // The open lines without jobs are found first, as the pending list finds them, and
+    // only then joined to their product's route.
+    return "with u as materialized (select sl.id,sl.product_id,sl.order_id," +
+           openQuantity(erp, "sl") + " as open_qty from sale_order_line as sl" + openLines(erp) +
+           " and not exists(" + jobOfLine() +
+           ")) select u.id,r.id as routeid,u.open_qty,so.commitment_date,so.date_order from u "
+           "JOIN " + productRoutes +
+           " as pr ON pr.product_id=u.product_id JOIN brontalo_route as r ON r.id=pr.routeid "
+           "JOIN sale_order as so ON so.id=u.order_id where r.id>0 and r.step1>0 order by u.id";
 }
 
 } // namespace data::erp

@@ -39,6 +39,9 @@ public:
     // Shared routines. A rebuild keeps the list where it is scrolled to, unless the
     // list is another one than before; a job named by `showJob` is scrolled into view.
     void RefreshJobList(bool resetWcLabels, std::int64_t showJob = 0);
+    // The pending lines rebuilt with a planning run before them, in the same round trips;
+    // gives what it planned. A failing run still shows the list, then throws its error.
+    engine::AutoScheduleResult PlanAndRefreshJobList();
     // Shows the list from its row `firstRow` on (kept within the list): the rows are
     // read afresh, 27 of them; ticks, edit boxes and the reorder arrows go with their rows.
     void scrollJobList(int firstRow);
@@ -195,6 +198,7 @@ private:
     void clearRows();
     void clearRowCells();
     engine::JobListRequest listRequest() const;
+    engine::JobListResult rebuildJobList(bool resetWcLabels, std::int64_t showJob, bool planFirst);
     void showJobListResult(const engine::JobListResult &result, bool resetWcLabels);
     void showListRows(const engine::JobListResult &result);
     void showPurchaseRows();

@@ -83,16 +83,8 @@ void FrmMain::logoHover()
     hideStatusPictures();
     g.selectedWc = engine::views::pending;
     RedrawFloorPlan();
-    engine::AutoScheduleResult planned;
-    try {
-        planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
-    } catch (...) {
-        // The pending list is shown all the same, so no queue stays on screen under it.
-        RefreshJobList(true);
-        throw;
-    }
-    RefreshJobList(true);
-    afterPlanning(planned);
+    // A failing run still shows the pending list, so that no queue stays on screen under it.
+    afterPlanning(PlanAndRefreshJobList());
 }
 
 void FrmMain::afterPlanning(const engine::AutoScheduleResult &planned)

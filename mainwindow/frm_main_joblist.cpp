@@ -55,6 +55,20 @@ engine::JobListRequest FrmMain::listRequest() const
 
 void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
 {
+    rebuildJobList(resetWcLabels, showJob, false);
+}
+
+engine::AutoScheduleResult FrmMain::PlanAndRefreshJobList()
+{
+    const auto result = rebuildJobList(true, 0, true);
+    if (result.planningFailure)
+        std::rethrow_exception(result.planningFailure);
+    return result.planned.value_or(engine::AutoScheduleResult());
+}
+
+engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t showJob,
+                                              bool planFirst)
+{
     for (QWidget *w : std::initializer_list<QWidget *>{pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5],
                                                        imgAlert[2], txtRunHrs, btnMenu[18]})
         w->hide();
@@ -86,7 +100,8 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
         g.listScroll = {g.selectedWc, 0, 0};
     engine::JobListRequest request = listRequest();
     request.showJob = showJob;
-    const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
+    request.planFirst = planFirst;
+    auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
     lblTitle[5]->setCaption(productionListMode() && g.selectedWc != engine::views::dispatch
@@ -94,6 +109,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
                                 : lblTitle[4]->caption());
     showJobListResult(result, resetWcLabels);
     routeTypes->followRebuiltRows();
+    return result;
 }
 
 void FrmMain::setUpViewTitles()

@@ -1,7 +1,9 @@
 #include "mainwindow/startup_sequence.h"
 
+#include "data/erp_queries.h"
 #include "data/erp_tables.h"
 #include "data/own_tables.h"
+#include "data/plant.h"
 #include "data/session.h"
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
@@ -17,20 +19,20 @@ QString quoted(const std::string &text) { return QStringLiteral("\"%1\"").arg(QS
 // Learns which Odoo release's tables the connected database has, into `erp`; or says
 // why it is no Odoo database to plan for: the tables or columns it lacks, or a release
 // the program does not read.
-QString learnErpShape(dbaccess::Database &database, data::Erp &erp)
+QString learnErpShape(const dbaccess::Database &database, const data::StartFound &found,
+                      data::Erp &erp)
 {
     QString problem;
-    const auto missing = data::erp::missingTables(database.rsMain);
-    if (!missing.empty()) {
+    if (!found.missingTables.empty()) {
         QStringList names;
-        for (const std::string &table : missing)
+        for (const std::string &table : found.missingTables)
             names << QString::fromStdString(table);
         problem = QStringLiteral("It has no table %1.").arg(names.join(QStringLiteral(", ")));
     } else {
-        const auto found = data::erp::readRelease(database.rsMain);
-        if (found.release)
-            erp.release = *found.release;
-        problem = QString::fromStdString(found.problem);
+        const auto release = data::erp::releaseOf(found.erpColumns);
+        if (release.release)
+            erp.release = *release.release;
+        problem = QString::fromStdString(release.problem);
     }
     if (problem.isEmpty())
         return {};
@@ -45,15 +47,27 @@ QString learnErpShape(dbaccess::Database &database, data::Erp &erp)
 
 bool prepareMainWindow(Global &g, FrmMain &window)
 {
+    auto &database = *g.database;
+    // What the database holds, read in one round trip.
+    std::optional<data::StartFound> found;
     QString problem;
-    runGuarded(&window, [&] { problem = learnErpShape(*g.database, g.erp); });
+    runGuarded(&window, [&] {
+        found = data::readStart(database);
+        problem = learnErpShape(database, *found, g.erp);
+    });
     if (!problem.isEmpty()) {
         showProblem(&window, problem);
         return false;
     }
-    runGuarded(&window, [&] { data::EnsureOwnTables(*g.database); });
-    runGuarded(&window, [&] { data::ensureScheduleIndexes(*g.database); });
-    runGuarded(&window, [&] { g.companyName = data::readCompanyName(*g.database, g.erp.companyId); });
+    // The company's name, the plant and the search list come in one more round trip,
+    // after the statements that make what the start found missing.
+    database.connection.sendAlong(data::erp::companyName(g.erp.companyId));
+    database.connection.sendAlong(data::activeWorkCentres());
+    database.connection.sendAlong(data::activeRouteTypes());
+    database.connection.sendAlong(data::erp::searchList(g.erp.companyId));
+    if (found)
+        runGuarded(&window, [&] { data::makeMissingOwnTables(database, found->ownTables); });
+    runGuarded(&window, [&] { g.companyName = data::readCompanyName(database, g.erp.companyId); });
     g.selectedWc = engine::views::pending;
     runGuarded(&window, [&] { window.Load(); });
     window.lblTitle[16]->setCaption(QString::fromStdString(g.companyName));
