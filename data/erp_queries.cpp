@@ -1,5 +1,7 @@
 #include "data/erp_queries.h"
 
+#include "data/jobs.h"
+
 namespace data::erp {
 
 namespace {
@@ -34,13 +36,6 @@ const std::string namesOfLine =
 // The rows a list shows at a time: the job list has 27.
 constexpr int listRows = 27;
 
-// Run hours as a row of the job list shows them: rounded to one decimal, halves to the
-// even tenth (a tie has a 5 in the hundredths and nothing after it).
-std::string shownHours(const std::string &hours)
-{
-    return "case when " + hours + "*10-trunc(" + hours + "*10) in (0.5,-0.5) then round(" +
-           hours + "*5)*0.2 else round(" + hours + ",1) end";
-}
 
 // A list as the job list reads it, one page at a time (see the header).
 struct ListShape
@@ -76,7 +71,7 @@ std::string listPage(const ListShape &shape, int firstRow, long long showKey)
     // takes the keys of the 27 rows from the first one on (looking no further when the
     // list is empty), and only then joins those to their names.
     return "with t as (select coalesce(sum(g.n),0)::bigint as list_rows,coalesce(sum(g.n*" +
-           shownHours("g.h") + "),0) as list_hours from (select " + shape.hours +
+           jobs::hoursAsShown("g.h") + "),0) as list_hours from (select " + shape.hours +
            " as h,count(*) as n " + shape.counted + " group by 1) as g)" + shown +
            " select t.list_rows,t.list_hours,f.first_row,p.* from t cross join lateral (select "
            "greatest(least(" + start + ",t.list_rows-" + text(listRows) +
@@ -210,22 +205,25 @@ std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot)
            " and j.status>0 order by j.sequence,j.id";
 }
 
-std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down)
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
+                        int shownPlace, long long shownNeighbour)
 {
     // q: every live job of the work centre in queue order; s: the company's, as its
-    // queue shows them; a: the job; b: its neighbour there.
+    // queue shows them, with their list index; a: the job, still where it was shown;
+    // b: its neighbour there, the one shown when it was.
     return "with q as (select j.id,j.solineid,row_number() over (order by j.sequence,j.id) as "
            "list_row from brontalo_schedule as j where j.workcenterid=" +
            text(workCentreSlot) +
-           " and j.status>0),s as (select q.id,q.list_row from q JOIN sale_order_line as sl ON "
-           "q.solineid=sl.id where sl.company_id=" +
-           text(erp.companyId) +
-           "),a as (select s.id,s.list_row from s where s.id=" + text(jobId) +
-           "),b as (select s.id,s.list_row from s,a where s.list_row" + (down ? ">" : "<") +
-           "a.list_row order by s.list_row" + (down ? "" : " desc") +
-           " limit 1) update brontalo_schedule as j set sequence=case j.id when (select id from "
-           "a) then (select list_row from b) when (select id from b) then (select list_row "
-           "from a) else q.list_row end from q where j.id=q.id and exists(select 1 from b)";
+           " and j.status>0),s as (select q.id,q.list_row,row_number() over (order by "
+           "q.list_row)-1 as place from q JOIN sale_order_line as sl ON q.solineid=sl.id where "
+           "sl.company_id=" +
+           text(erp.companyId) + "),a as (select s.id,s.list_row,s.place from s where s.id=" +
+           text(jobId) + " and s.place=" + text(shownPlace) +
+           "),b as (select s.id,s.list_row from s,a where s.place=a.place" + (down ? "+1" : "-1") +
+           (shownNeighbour > 0 ? " and s.id=" + text(shownNeighbour) : std::string()) +
+           ") update brontalo_schedule as j set sequence=case j.id when (select id from a) then "
+           "(select list_row from b) when (select id from b) then (select list_row from a) else "
+           "q.list_row end from q where j.id=q.id and exists(select 1 from b) returning j.id";
 }
 
 std::string searchList(int companyId)

@@ -45,8 +45,12 @@ std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot);
 // Moves a job one place up or down its work centre's queue, in one statement: every
 // live job of the work centre gets its place in the queue as it stands (1, 2, 3, …)
 // as its sequence, and the job swaps places with its neighbour in the company's queue.
-// Changes nothing when there is no such neighbour or the job is no longer live there.
-std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down);
+// Written only while the queue is as the window showed it: the job still at list index
+// `shownPlace` of the company's queue, and its neighbour the job `shownNeighbour` (0:
+// not shown, any). Gives back the id of every job renumbered; no row when nothing was
+// written (the queue had changed, or there is no such neighbour).
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
+                        int shownPlace, long long shownNeighbour);
 // One row per line that has a live job, for the search list.
 std::string searchList(int companyId);
 // The open lines a planning run plans, by line id: those without any job row whose

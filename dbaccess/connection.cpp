@@ -192,20 +192,24 @@ std::vector<Result> execute(SQLHDBC dbc, std::string_view sql, const std::vector
     BoundParameters bound(stmt.get(), parameters);
     auto wide = odbc::toWide(sql);
     SQLRETURN rc = SQLExecDirectW(stmt.get(), wide.data(), SQLINTEGER(wide.size()));
-    std::vector<Result> results;
-    // A statement that changes no row (an UPDATE that matched nothing) answers "no data".
-    if (rc == SQL_NO_DATA) {
-        results.emplace_back();
-        rc = SQLMoreResults(stmt.get());
-    } else {
+    // A first statement that changed no row (an UPDATE that matched nothing) answers "no
+    // data": it has a result all the same, without rows, and the driver manager tells
+    // only how many columns it has.
+    const bool firstChangedNothing = rc == SQL_NO_DATA;
+    if (!firstChangedNothing)
         odbc::check(rc, SQL_HANDLE_STMT, stmt.get(), "the statement failed");
-    }
-    while (rc != SQL_NO_DATA) {
+    std::vector<Result> results;
+    for (;;) {
         Result result;
         SQLSMALLINT count = 0;
         odbc::check(SQLNumResultCols(stmt.get(), &count), SQL_HANDLE_STMT, stmt.get(),
                     "could not read the result");
-        result.columns = describeColumns(stmt.get(), count);
+        if (results.empty() && firstChangedNothing) {
+            result.columns.resize(std::size_t(count));
+            count = 0;
+        } else {
+            result.columns = describeColumns(stmt.get(), count);
+        }
         if (count == 0) {
             SQLLEN changed = 0;
             SQLRowCount(stmt.get(), &changed);
@@ -222,10 +226,10 @@ std::vector<Result> execute(SQLHDBC dbc, std::string_view sql, const std::vector
         }
         results.push_back(std::move(result));
         rc = SQLMoreResults(stmt.get());
-        if (rc != SQL_NO_DATA)
-            odbc::check(rc, SQL_HANDLE_STMT, stmt.get(), "the statement failed");
+        if (rc == SQL_NO_DATA)
+            return results;
+        odbc::check(rc, SQL_HANDLE_STMT, stmt.get(), "the statement failed");
     }
-    return results;
 }
 
 // The text without the blanks and semicolons it ends with, so that texts join into one
@@ -318,6 +322,12 @@ std::vector<Result> Connection::send(std::string_view sql, const std::vector<Val
 
 void Connection::sendAlong(std::string sql, std::vector<Value> parameters)
 {
+    const auto same = [&](const Read &read) {
+        return read.sql == sql && read.parameters == parameters;
+    };
+    if (std::any_of(m_along.begin(), m_along.end(), same) ||
+        std::any_of(m_kept.begin(), m_kept.end(), same))
+        return;
     m_along.push_back({std::move(sql), std::move(parameters), {}});
 }
 

@@ -41,6 +41,7 @@ public:
     // after it, in the same round trip. Its result is kept for the record set that opens
     // the same text with the same parameters, which then sends nothing. A kept result
     // is forgotten as soon as anything else is sent, since it may be out of date then.
+    // A read that is waiting already, or kept and not opened yet, is not asked again.
     void sendAlong(std::string sql, std::vector<Value> parameters = {});
     // The kept result of a read sent along, taken out; nothing when there is none.
     std::optional<Result> takeKept(std::string_view sql, const std::vector<Value> &parameters);

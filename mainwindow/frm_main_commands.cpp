@@ -124,7 +124,9 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
         return;
     // The job of the first ticked row of the list, shown or scrolled away.
     if (const std::int64_t job = m_ticks.begin()->second.jobId; job > 0)
-        g.database->rsEdit.open(data::jobs::setStatus(job, data::jobs::Removed));
+        data::writeJobChange(g.database->rsEdit,
+                             data::jobs::setStatus({job, g.selectedWc, std::nullopt},
+                                                   data::jobs::Removed));
     clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();
@@ -203,9 +205,17 @@ void FrmMain::saveRunHoursAndComment()
     std::optional<std::string> comment;
     if (commentChanged)
         comment = txtComment->text().toStdString();
-    if (!data::saveJobEdits(g.database->rsEdit, editedJobId, hours, comment)) {
-        showProblem(this, QStringLiteral("This job no longer exists; nothing was saved. The list "
-                                         "is shown afresh."));
+    // What the boxes were loaded with, or last saved: the hours read as typed hours are.
+    const auto loadedHours = engine::readTypedNumber(txtRunHrsTag.toStdString(),
+                                                     localeDecimalSeparator(), -runHoursAtMost,
+                                                     runHoursAtMost, 3);
+    const data::ShownEdits shown{
+        {editedJobId, g.selectedWc, std::nullopt},
+        loadedHours.accepted() ? std::optional(loadedHours.stored) : std::nullopt,
+        txtCommentTag.toStdString()};
+    if (!data::saveJobEdits(g.database->rsEdit, shown, hours, comment)) {
+        showProblem(this, QStringLiteral("This job was changed or removed meanwhile; nothing was "
+                                         "saved. The list is shown afresh."));
         RefreshJobList(true);
         return;
     }

@@ -191,9 +191,15 @@ void FrmMain::nextStatus(int row)
 {
     if (lblRowSO[row]->caption().isEmpty() || !rowCarriesJob(row))
         return;
-    const int status = data::jobs::nextStatusOnClick(statusShownBy(imgStatus[row]->pictureId()));
-    // The picture changes only once the database holds the new state.
-    g.database->rsEdit.open(data::jobs::setStatus(lblRowHrs[row]->tag.toLongLong(), status));
+    const int shown = statusShownBy(imgStatus[row]->pictureId());
+    const int status = data::jobs::nextStatusOnClick(shown);
+    // The picture changes only once the database holds the new state, which it takes
+    // only from the state shown.
+    if (!data::writeJobChange(g.database->rsEdit,
+                              data::jobs::setStatus({lblRowHrs[row]->tag.toLongLong(),
+                                                     g.selectedWc, shown},
+                                                    status)))
+        return;
     const int picture = engine::statusPicture(status);
     imgStatus[row]->setPicture(PictureStore::instance().status(picture), picture);
     imgStatus[row]->setToolTip(QString::fromStdString(data::jobs::statusText(status)));
@@ -224,7 +230,12 @@ void FrmMain::reorder(bool down)
     // The whole queue is numbered as it stands and the two swap places, all in one
     // statement: a failure leaves the queue exactly as it was.
     const std::int64_t job = lblRowHrs[a]->tag.toLongLong();
-    g.database->rsEdit.open(data::erp::moveInQueue(g.erp, g.selectedWc, job, down));
+    const int neighbourRow = down ? a + 1 : a - 1;
+    const std::int64_t neighbour = neighbourRow >= 0 && neighbourRow < layout::rowCount
+                                       ? lblRowHrs[neighbourRow]->tag.toLongLong()
+                                       : 0; // scrolled away: not shown
+    data::writeJobChange(g.database->rsEdit,
+                         data::erp::moveInQueue(g.erp, g.selectedWc, job, down, place, neighbour));
     RefreshJobList(true, job); // the moved job stays in view, also past the shown rows
 }
 
@@ -244,14 +255,15 @@ void FrmMain::moveTickedJobs(int entry)
         return;
     const int target = entry + 1;
     moveHover = target;
-    // Every ticked job, also those scrolled out of view, in list order.
-    std::int64_t lastMoved = 0;
-    for (const auto &[place, ticked] : m_ticks) {
-        if (ticked.jobId <= 0)
-            continue;
-        lastMoved = ticked.jobId;
-        g.database->rsEdit.open(data::jobs::setWorkCentre(lastMoved, target));
-    }
+    // Every ticked job, also those scrolled out of view, in list order, in one statement.
+    std::vector<long long> ticked;
+    for (const auto &[place, row] : m_ticks)
+        if (row.jobId > 0)
+            ticked.push_back(row.jobId);
+    const std::int64_t lastMoved = ticked.empty() ? 0 : ticked.back();
+    if (!ticked.empty())
+        data::writeJobChange(g.database->rsEdit,
+                             data::jobs::setWorkCentre(ticked, g.selectedWc, target));
     for (int &step : g.routePathSteps) {
         if (step == g.selectedWc) {
             step = target;

@@ -73,9 +73,11 @@ void OrderDetailPanel::pressDescription(int row)
     const std::int64_t lineId = m_window.lblRowSO[row]->tag.toLongLong();
     if (g.selectedWc == engine::views::pending || lineId <= 0)
         return;
+    const std::string language = QLocale().name().toStdString();
+    // The panel's reads go with the selection's read of the line's route: one round trip.
+    engine::SendOrderDetailAlong(*g.database, g.erp, lineId, language);
     m_window.SelectJobRow(row);
-    const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId,
-                                              QLocale().name().toStdString());
+    const auto view = engine::ReadOrderDetail(*g.database, g.erp, lineId, language);
     m_window.pnlGantt->hide();
     show(m_window.lblRowDesc[row]->caption(), view);
 }

@@ -211,10 +211,15 @@ void WorkCentreEditor::Save()
 
     // Then write; the window shows the values once the row holds them.
     const WaitCursor wait;
-    const std::int64_t id = data::saveWorkCentre(*g.database, edit);
+    const auto id = data::saveWorkCentre(*g.database, edit, g.wcTable[s]);
+    if (!id) {
+        showProblem(&w, QStringLiteral("This work centre was changed or removed meanwhile; "
+                                       "nothing was saved."));
+        return;
+    }
 
     data::WorkCentre &wc = g.wcTable[s];
-    wc.id = id;
+    wc.id = *id;
     wc.iconStyle = edit.iconStyle;
     wc.name = edit.name;
     wc.dailyHours = hours.value; // as typed: 7.123 is held as 7.123, stored as 7.12

@@ -331,7 +331,12 @@ TEST_P(JobListReads, AMoveInTheQueueSwapsTheJobWithItsNeighbourOnly)
     };
     for (const Case &m : cases) {
         SCOPED_TRACE("job " + std::to_string(m.job) + (m.down ? " down" : " up"));
-        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, m.job, m.down));
+        // Its place in the company's queue as the window shows it.
+        std::vector<std::int64_t> shown = shop.queue(1);
+        std::erase(shown, x);
+        const int place = int(std::find(shown.begin(), shown.end(), m.job) - shown.begin());
+        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, m.job, m.down, place, 0));
+        db().rsEdit.close();
         EXPECT_EQ(shop.queue(1), m.after);
     }
     EXPECT_EQ(scalar("select string_agg(sequence::text, ',' order by sequence) from "
