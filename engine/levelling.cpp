@@ -274,7 +274,9 @@ LevellingProposal levelLoad(std::span<const LevelJob> jobs, std::span<const Leve
         std::size_t end = begin;
         while (end < live.size() && jobs[live[end]].lineId == lineId)
             ++end;
-        const auto due = dueOf.find(lineId);
+        auto due = dueOf.find(lineId);
+        if (due != dueOf.end() && dayOf(due->second) > levellingHorizonDays)
+            due = dueOf.end(); // too far ahead: its jobs stay
         // The levelled jobs follow the last job that stays.
         std::size_t firstMoving = begin;
         for (std::size_t k = begin; k < end; ++k) {

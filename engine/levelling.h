@@ -20,9 +20,11 @@
 // (started, paused, completed: status above 1) stay and their hours count; removed jobs
 // (status 0 or below) neither move nor count. A scheduled job also stays, and counts, when
 // its slot names no work centre (beyond `workCentres`, such as 99), when its line has no
-// entry in `lines`, or when it stands before a job of its line that stays: work begun on a
-// later step leaves the earlier steps to the planner. So the levelled jobs of a line are
-// its scheduled jobs after the last of its jobs that stays.
+// entry in `lines`, when its line is due more than `levellingHorizonDays` after `today`
+// (a plan years ahead is no plan to level, and the days held stay bounded whatever
+// dates the ERP holds), or when it stands before a job of its line that stays: work begun
+// on a later step leaves the earlier steps to the planner. So the levelled jobs of a line
+// are its scheduled jobs after the last of its jobs that stays.
 //
 // Route order. A line's live jobs in route order are its jobs ordered by start, then job
 // id, as the planning run writes them. After levelling each levelled job stands on a
@@ -71,8 +73,11 @@
 //
 // The result depends on the input alone, not on the order of its rows: ties go by line id
 // and job id. Time is about n log n in the number of jobs; memory grows, per work centre,
-// with the days from `today` to the latest due date or placed day.
+// with the days from `today` to the latest due date levelled or placed day.
 namespace engine {
+
+// How far ahead lines are levelled: three years of days.
+inline constexpr int levellingHorizonDays = 3 * 366;
 
 struct LevelJob
 {

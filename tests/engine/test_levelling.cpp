@@ -123,6 +123,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Line 20 is due first and keeps Wednesday; line 10 could go to Thursday before
         // its Friday due date, but never later than it stands, so it goes to Tuesday.
+        // Line 30 is due years ahead: it is no plan to level, so its job keeps Wednesday
+        // and line 10 makes way. Line 40 stands in the year 9966, due the day after:
+        // left as it is, and no day that far is ever held.
+        ShopCase{"LinesDueYearsAheadStayWhereTheyStand",
+                 {{1, 10, 1, Scheduled, 2, "6"},
+                  {3, 30, 1, Scheduled, 2, "6"},
+                  {4, 40, 1, Scheduled, 2900000, "6"}},
+                 {{10, 4}, {30, 2000}, {40, 2900001}},
+                 {{1, 2, 1}},
+                 {}},
         ShopCase{"TwoLinesCompeteForOneDayTheEarlierDueKeepsIt",
                  {{1, 10, 1, Scheduled, 2, "6"}, {2, 20, 1, Scheduled, 2, "6"}},
                  {{10, 4}, {20, 3}},
