@@ -66,7 +66,10 @@ void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button
     QCoreApplication::sendEvent(target, &event);
 }
 
-void press(QWidget *target) { send(target, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton); }
+void press(QWidget *target)
+{
+    send(target, QEvent::MouseButtonPress, QPointF(3, 3), Qt::LeftButton);
+}
 
 void pressEnter(QWidget *target)
 {
@@ -100,7 +103,8 @@ struct Window
         // A selected row freezes the hover; the pointer moving on frees it here.
         g.hoverFrozen = false;
         g.dayLocked = false;
-        const QPointF at(g.wcPosX[std::size_t(slot - 1)] + 37, g.wcPosY[std::size_t(slot - 1)] + 37);
+        const QPointF at(g.wcPosX[std::size_t(slot - 1)] + 37,
+                         g.wcPosY[std::size_t(slot - 1)] + 37);
         send(window->canvas(), QEvent::MouseMove, at, Qt::NoButton);
     }
     void onDoor() { send(window->canvas(), QEvent::MouseMove, QPointF(50, 30), Qt::NoButton); }
@@ -202,7 +206,8 @@ void historyActions()
         {"Back to the sales-order door, nothing new", "1", 1, queue, [&](int) { w.onDoor(); }},
         {"Dispatch view", "1", 1, queue, [&](int) { press(f.btnMenu.at(5)); }},
         {"Row select", "1", 1, freshQueue, [&](int round) { press(f.lblRowSO[1 + round % 5]); }},
-        {"Order detail", "1", 1, freshQueue, [&](int round) { press(f.lblRowDesc[1 + round % 5]); }},
+        {"Order detail", "1", 1, freshQueue,
+         [&](int round) { press(f.lblRowDesc[1 + round % 5]); }},
         {"Status click (production list)", "1", 1,
          [&](int round) {
              if (round == 0) {

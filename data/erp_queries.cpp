@@ -206,11 +206,26 @@ std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot)
 }
 
 std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
-                        int shownPlace, long long shownNeighbour)
+                        const ShownQueue &shown)
 {
+    int place = -1;
+    std::string rows;
+    std::size_t jobsShown = 0;
+    for (std::size_t r = 0; r < shown.jobs.size(); ++r) {
+        if (shown.jobs[r] <= 0)
+            continue;
+        const int at = shown.firstPlace + int(r);
+        if (shown.jobs[r] == jobId)
+            place = at;
+        rows += std::string(rows.empty() ? "" : ",") + "(" + text(at) + "," + text(shown.jobs[r]) +
+                ")";
+        ++jobsShown;
+    }
+    if (rows.empty())
+        rows = "(-1,0)";
     // q: every live job of the work centre in queue order; s: the company's, as its
-    // queue shows them, with their list index; a: the job, still where it was shown;
-    // b: its neighbour there, the one shown when it was.
+    // queue shows them, with their list index; a: the job, b: its neighbour; v: the
+    // rows shown, each of which must still be where it was shown.
     return "with q as (select j.id,j.solineid,row_number() over (order by j.sequence,j.id) as "
            "list_row from brontalo_schedule as j where j.workcenterid=" +
            text(workCentreSlot) +
@@ -218,12 +233,14 @@ std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, boo
            "q.list_row)-1 as place from q JOIN sale_order_line as sl ON q.solineid=sl.id where "
            "sl.company_id=" +
            text(erp.companyId) + "),a as (select s.id,s.list_row,s.place from s where s.id=" +
-           text(jobId) + " and s.place=" + text(shownPlace) +
+           text(jobId) + " and s.place=" + text(place) +
            "),b as (select s.id,s.list_row from s,a where s.place=a.place" + (down ? "+1" : "-1") +
-           (shownNeighbour > 0 ? " and s.id=" + text(shownNeighbour) : std::string()) +
+           "),v(place,id) as (values " + rows +
            ") update brontalo_schedule as j set sequence=case j.id when (select id from a) then "
            "(select list_row from b) when (select id from b) then (select list_row from a) else "
-           "q.list_row end from q where j.id=q.id and exists(select 1 from b) returning j.id";
+           "q.list_row end from q where j.id=q.id and exists(select 1 from b) and (select count(*) "
+           "from s JOIN v ON v.place=s.place and v.id=s.id)=" +
+           text(static_cast<long long>(jobsShown)) + " returning j.id";
 }
 
 std::string searchList(int companyId)

@@ -3,6 +3,7 @@
 #include "data/erp.h"
 
 #include <string>
+#include <vector>
 
 // The texts of the queries on the ERP's tables, in one place, each built for the shape
 // of the ERP's tables and its rule for open lines (data/erp.h). Ids and the company are
@@ -42,15 +43,21 @@ std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow,
                             long long showJob = 0);
 // The whole queue, one row per job and no page: the row-by-row form of the benchmarks.
 std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot);
+// The company's queue of a work centre as the window showed it: the jobs of the rows
+// shown, from list index `firstPlace` on (0 for a row without a job).
+struct ShownQueue
+{
+    int firstPlace = 0;
+    std::vector<long long> jobs;
+};
 // Moves a job one place up or down its work centre's queue, in one statement: every
 // live job of the work centre gets its place in the queue as it stands (1, 2, 3, …)
 // as its sequence, and the job swaps places with its neighbour in the company's queue.
-// Written only while the queue is as the window showed it: the job still at list index
-// `shownPlace` of the company's queue, and its neighbour the job `shownNeighbour` (0:
-// not shown, any). Gives back the id of every job renumbered; no row when nothing was
+// Written only while the queue is as the window showed it: every job shown still at its
+// list index. Gives back the id of every job renumbered; no row when nothing was
 // written (the queue had changed, or there is no such neighbour).
 std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
-                        int shownPlace, long long shownNeighbour);
+                        const ShownQueue &shown);
 // One row per line that has a live job, for the search list.
 std::string searchList(int companyId);
 // The open lines a planning run plans, by line id: those without any job row whose

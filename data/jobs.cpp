@@ -55,9 +55,14 @@ std::string setWorkCentre(const std::vector<long long> &jobIds, int shownSlot, i
     std::string ids;
     for (long long id : jobIds)
         ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    if (ids.empty())
+        ids = "0";
+    // All of them or, when any has changed meanwhile, none.
+    const std::string shown = "workcenterid=" + std::to_string(shownSlot) + " and status>0";
     return "update brontalo_schedule as j set workcenterid=" + std::to_string(workCentreSlot) +
-           " where j.id in (" + (ids.empty() ? "0" : ids) + ") and j.workcenterid=" +
-           std::to_string(shownSlot) + " and j.status>0 returning j.id";
+           " where j.id in (" + ids + ") and j." + shown +
+           " and (select count(*) from brontalo_schedule where id in (" + ids + ") and " + shown +
+           ")=" + std::to_string(jobIds.size()) + " returning j.id";
 }
 
 std::string hoursAsShown(const std::string &hours)

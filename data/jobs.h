@@ -44,7 +44,8 @@ struct ShownJob
 std::string stillAsShown(const ShownJob &job);
 
 std::string setStatus(const ShownJob &job, int status);
-// Moves the jobs shown in one queue to another work-centre slot, those still live there.
+// Moves the jobs shown in one queue to another work-centre slot: all of them, while each
+// is still live there, or none.
 std::string setWorkCentre(const std::vector<long long> &jobIds, int shownSlot, int workCentreSlot);
 // Run hours as a row of the job list shows them: rounded to one decimal, halves to the
 // even tenth (a tie has a 5 in the hundredths and nothing after it).

@@ -1,5 +1,6 @@
 #include "data/own_tables.h"
 
+#include "data/desk_changes.h"
 #include "data/each_row.h"
 #include "dbaccess/record_set.h"
 #include "dbaccess/startup.h"
@@ -100,7 +101,9 @@ std::string ownTablesQuery()
            "))<>" + std::to_string(scheduleIndexes().size()) +
            " or count(*) filter (where c.relname in (" + retired +
            "))>0 from pg_index as i JOIN pg_class as c ON c.oid=i.indexrelid where "
-           "i.indrelid=to_regclass('brontalo_schedule')) as indexes_to_change";
+           "i.indrelid=to_regclass('brontalo_schedule')) as indexes_to_change,"
+           "to_regclass('brontalo_schedule') is not null and to_regclass('brontalo_deskchange') "
+           "is null as change_counting_missing";
 }
 
 OwnTablesFound readOwnTablesFound(dbaccess::RecordSet &rs)
@@ -109,6 +112,7 @@ OwnTablesFound readOwnTablesFound(dbaccess::RecordSet &rs)
     eachRow(rs, ownTablesQuery(), [&] {
         found.workCentreTable = rs.field("workcenter_table").toInt() != 0;
         found.indexesToChange = rs.field("indexes_to_change").toInt() != 0;
+        found.changeCountingMissing = rs.field("change_counting_missing").toInt() != 0;
     });
     return found;
 }
@@ -122,7 +126,7 @@ std::string createOwnTables()
     for (const auto &row : routeSeedRows())
         text += ";\n" + row;
     return text + ";\n" + createProductRouteTable() + ";\n" + createScheduleTable() + ";\n" +
-           scheduleIndexStatements();
+           scheduleIndexStatements() + ";\n" + createDeskChangeCounting();
 }
 
 bool EnsureOwnTables(dbaccess::Database &database)
@@ -135,10 +139,17 @@ bool EnsureOwnTables(dbaccess::Database &database)
 
 void makeMissingOwnTables(dbaccess::Database &database, const OwnTablesFound &found)
 {
-    if (!found.workCentreTable)
+    if (!found.workCentreTable) {
         database.rsEdit.execute(createOwnTables());
-    else if (found.indexesToChange)
-        database.rsEdit.execute(scheduleIndexStatements());
+        return;
+    }
+    std::string text;
+    if (found.indexesToChange)
+        text = scheduleIndexStatements();
+    if (found.changeCountingMissing)
+        text += (text.empty() ? "" : ";\n") + createDeskChangeCounting();
+    if (!text.empty())
+        database.rsEdit.execute(text);
 }
 
 const std::vector<OwnIndex> &scheduleIndexes()

@@ -27,13 +27,15 @@ struct OwnTablesFound
 {
     bool workCentreTable = false;
     bool indexesToChange = false;
+    bool changeCountingMissing = false; // the count of each desk's changes (desk_changes.h)
 };
 // The query that tells it (one row), and its reader.
 std::string ownTablesQuery();
 OwnTablesFound readOwnTablesFound(dbaccess::RecordSet &rs);
 
 // The statements that make the four tables and seed the work centres and route types,
-// then give the schedule table its indexes: one text, which counts whole or not at all.
+// then give the schedule table its indexes and the tables their count of changes: one
+// text, which counts whole or not at all.
 std::string createOwnTables();
 
 // Looks for the work-centre table; when it is missing, creates the four tables with the
@@ -41,7 +43,7 @@ std::string createOwnTables();
 // created them.
 bool EnsureOwnTables(dbaccess::Database &database);
 // Makes what the start found missing, in one round trip: the tables, or the schedule
-// indexes of this version. Sends nothing when all is there.
+// indexes of this version and the count of changes. Sends nothing when all is there.
 void makeMissingOwnTables(dbaccess::Database &database, const OwnTablesFound &found);
 
 // Indexes that keep the job list, the strip and the planning run fast on a large

@@ -175,7 +175,8 @@ struct BoundParameters
         for (std::size_t i = 0; i < values.size(); ++i) {
             texts.push_back(odbc::toWide(values[i].toText()));
             auto &text = texts.back();
-            lengths[i] = values[i].isNull() ? SQL_NULL_DATA : SQLLEN(text.size() * sizeof(SQLWCHAR));
+            lengths[i] =
+                values[i].isNull() ? SQL_NULL_DATA : SQLLEN(text.size() * sizeof(SQLWCHAR));
             const SQLULEN size = std::max<SQLULEN>(1, text.size());
             odbc::check(SQLBindParameter(stmt, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
                                          SQL_WVARCHAR, size, 0, text.data(),
@@ -331,7 +332,8 @@ void Connection::sendAlong(std::string sql, std::vector<Value> parameters)
     m_along.push_back({std::move(sql), std::move(parameters), {}});
 }
 
-std::optional<Result> Connection::takeKept(std::string_view sql, const std::vector<Value> &parameters)
+std::optional<Result> Connection::takeKept(std::string_view sql,
+                                           const std::vector<Value> &parameters)
 {
     const auto kept = std::find_if(m_kept.begin(), m_kept.end(), [&](const Read &read) {
         return read.sql == sql && read.parameters == parameters;

@@ -356,15 +356,15 @@ void RecordSet::updateCurrentRow()
     for (std::size_t c = 0; c < m_pending.size(); ++c) {
         if (!m_pending[c])
             continue;
-        assignments += (assignments.empty() ? "" : ",") + quotedIdentifier(m_result.columns[c].name) +
-                       "=" + castFor(int(c));
+        assignments += (assignments.empty() ? "" : ",") +
+                       quotedIdentifier(m_result.columns[c].name) + "=" + castFor(int(c));
         values.push_back(*m_pending[c]);
     }
     if (values.empty())
         return;
     values.push_back(currentCell(idColumn));
-    m_connection.send("UPDATE " + m_table + " SET " + assignments + " WHERE id=" + castFor(idColumn),
-                      values);
+    m_connection.send(
+        "UPDATE " + m_table + " SET " + assignments + " WHERE id=" + castFor(idColumn), values);
     for (std::size_t c = 0; c < m_pending.size(); ++c)
         if (m_pending[c])
             m_result.cells[m_position * m_result.columns.size() + c] = *m_pending[c];

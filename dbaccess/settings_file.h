@@ -89,9 +89,9 @@ inline constexpr std::string_view driverSettings =
     "pqopt={options='-c max_parallel_workers_per_gather=0'};";
 
 // The ODBC connection string for the "PostgreSQL Unicode" driver: the six settings, the
-// driver settings above, and "SSLmode=" at the end only when the settings name an SSL mode. A value holding ";", "{" or "}" is wrapped
-// in braces with "}" doubled, so that it cannot add or change attributes; other values go
-// in unchanged.
+// driver settings above, and "SSLmode=" at the end only when the settings name an SSL mode. A value
+// holding ";", "{" or "}" is wrapped in braces with "}" doubled, so that it cannot add or change
+// attributes; other values go in unchanged.
 std::string connectionString(const SettingsFile &settings);
 
 } // namespace dbaccess

@@ -105,7 +105,8 @@ AutoScheduleResult AutoSchedule(dbaccess::Database &db, const data::Erp &erp,
     std::vector<planning::OpenLine> lines;
     std::unordered_map<std::int64_t, planning::RouteSteps> routes;
     {
-        data::OpenResult rs(db.rsMain, data::erp::linesToPlan(erp) + ";\n" + planning::routeSteps());
+        data::OpenResult rs(db.rsMain,
+                            data::erp::linesToPlan(erp) + ";\n" + planning::routeSteps());
         lines = planning::readLinesToPlan(db.rsMain);
         db.rsMain.nextResult();
         routes = planning::readRoutes(db.rsMain);

@@ -1,5 +1,6 @@
 #include "mainwindow/frm_main.h"
 
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/guard.h"
 #include "mainwindow/layout.h"
@@ -70,6 +71,7 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
     watchConnection(&m_connectionWatch);
+    m_deskWatch = new DeskWatch(*this, g.database, [this] { showAfterReconnect(); });
 }
 
 FrmMain::~FrmMain() { watchConnection(nullptr); }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class DeskWatch;
 class FloorCanvas;
 class QScrollBar;
 class RouteTypesPanel;
@@ -118,6 +119,10 @@ public:
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
     Global &global() { return g; }
+    DeskWatch &deskWatch() { return *m_deskWatch; }
+    // A change refused because its row no longer held what the window showed: says so
+    // once, naming the row (`what`), and shows the window afresh.
+    void writeRefused(const QString &what);
 
     // Controls, by the names the program documents them by.
     FloorCanvas *picCanvas = nullptr;
@@ -230,4 +235,5 @@ private:
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
+    DeskWatch *m_deskWatch = nullptr;          // other desks' changes; a child of the window
 };

@@ -123,10 +123,13 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     if (!Messages::current().confirm(this, QStringLiteral("Confirm remove this task?")))
         return;
     // The job of the first ticked row of the list, shown or scrolled away.
-    if (const std::int64_t job = m_ticks.begin()->second.jobId; job > 0)
-        data::writeJobChange(g.database->rsEdit,
-                             data::jobs::setStatus({job, g.selectedWc, std::nullopt},
-                                                   data::jobs::Removed));
+    if (const std::int64_t job = m_ticks.begin()->second.jobId;
+        job > 0 && !data::writeJobChange(g.database->rsEdit,
+                                         data::jobs::setStatus({job, g.selectedWc, std::nullopt},
+                                                               data::jobs::Removed))) {
+        writeRefused(QStringLiteral("job"));
+        return;
+    }
     clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();
@@ -214,9 +217,7 @@ void FrmMain::saveRunHoursAndComment()
         loadedHours.accepted() ? std::optional(loadedHours.stored) : std::nullopt,
         txtCommentTag.toStdString()};
     if (!data::saveJobEdits(g.database->rsEdit, shown, hours, comment)) {
-        showProblem(this, QStringLiteral("This job was changed or removed meanwhile; nothing was "
-                                         "saved. The list is shown afresh."));
-        RefreshJobList(true);
+        writeRefused(QStringLiteral("job"));
         return;
     }
     txtRunHrsTag = txtRunHrs->text();

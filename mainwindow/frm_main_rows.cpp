@@ -198,8 +198,10 @@ void FrmMain::nextStatus(int row)
     if (!data::writeJobChange(g.database->rsEdit,
                               data::jobs::setStatus({lblRowHrs[row]->tag.toLongLong(),
                                                      g.selectedWc, shown},
-                                                    status)))
+                                                    status))) {
+        writeRefused(QStringLiteral("job"));
         return;
+    }
     const int picture = engine::statusPicture(status);
     imgStatus[row]->setPicture(PictureStore::instance().status(picture), picture);
     imgStatus[row]->setToolTip(QString::fromStdString(data::jobs::statusText(status)));
@@ -229,13 +231,16 @@ void FrmMain::reorder(bool down)
     }
     // The whole queue is numbered as it stands and the two swap places, all in one
     // statement: a failure leaves the queue exactly as it was.
+    // Only over the queue as shown: every job shown still at its place.
     const std::int64_t job = lblRowHrs[a]->tag.toLongLong();
-    const int neighbourRow = down ? a + 1 : a - 1;
-    const std::int64_t neighbour = neighbourRow >= 0 && neighbourRow < layout::rowCount
-                                       ? lblRowHrs[neighbourRow]->tag.toLongLong()
-                                       : 0; // scrolled away: not shown
-    data::writeJobChange(g.database->rsEdit,
-                         data::erp::moveInQueue(g.erp, g.selectedWc, job, down, place, neighbour));
+    data::erp::ShownQueue shown{g.listScroll.firstRow, {}};
+    for (Control *hours : lblRowHrs)
+        shown.jobs.push_back(hours->tag.toLongLong());
+    if (!data::writeJobChange(g.database->rsEdit,
+                              data::erp::moveInQueue(g.erp, g.selectedWc, job, down, shown))) {
+        writeRefused(QStringLiteral("queue"));
+        return;
+    }
     RefreshJobList(true, job); // the moved job stays in view, also past the shown rows
 }
 
@@ -261,9 +266,12 @@ void FrmMain::moveTickedJobs(int entry)
         if (row.jobId > 0)
             ticked.push_back(row.jobId);
     const std::int64_t lastMoved = ticked.empty() ? 0 : ticked.back();
-    if (!ticked.empty())
-        data::writeJobChange(g.database->rsEdit,
-                             data::jobs::setWorkCentre(ticked, g.selectedWc, target));
+    if (!ticked.empty() &&
+        !data::writeJobChange(g.database->rsEdit,
+                              data::jobs::setWorkCentre(ticked, g.selectedWc, target))) {
+        writeRefused(QStringLiteral("job"));
+        return;
+    }
     for (int &step : g.routePathSteps) {
         if (step == g.selectedWc) {
             step = target;

@@ -1,5 +1,6 @@
 #include "mainwindow/startup_sequence.h"
 
+#include "data/desk_changes.h"
 #include "data/erp_queries.h"
 #include "data/erp_tables.h"
 #include "data/own_tables.h"
@@ -7,6 +8,7 @@
 #include "data/session.h"
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/guard.h"
 
@@ -65,9 +67,14 @@ bool prepareMainWindow(Global &g, FrmMain &window)
     database.connection.sendAlong(data::activeWorkCentres());
     database.connection.sendAlong(data::activeRouteTypes());
     database.connection.sendAlong(data::erp::searchList(g.erp.companyId));
+    database.connection.sendAlong(data::othersChangesQuery());
     if (found)
         runGuarded(&window, [&] { data::makeMissingOwnTables(database, found->ownTables); });
     runGuarded(&window, [&] { g.companyName = data::readCompanyName(database, g.erp.companyId); });
+    // Other desks' changes count from here on.
+    runGuarded(&window, [&] {
+        window.deskWatch().remember(data::readOthersChanges(database.rsMain));
+    });
     g.selectedWc = engine::views::pending;
     runGuarded(&window, [&] { window.Load(); });
     window.lblTitle[16]->setCaption(QString::fromStdString(g.companyName));

@@ -4,6 +4,7 @@
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
 #include "mainwindow/control.h"
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/guard.h"
 #include "pictures/picture_store.h"
@@ -213,8 +214,7 @@ void WorkCentreEditor::Save()
     const WaitCursor wait;
     const auto id = data::saveWorkCentre(*g.database, edit, g.wcTable[s]);
     if (!id) {
-        showProblem(&w, QStringLiteral("This work centre was changed or removed meanwhile; "
-                                       "nothing was saved."));
+        showProblem(&w, changedAtAnotherDesk(QStringLiteral("work centre")));
         return;
     }
 

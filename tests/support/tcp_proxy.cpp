@@ -160,9 +160,10 @@ void TcpProxy::run()
         for (const Pair &pair : pairs)
             for (const auto *queue : {&pair.toServer, &pair.toClient})
                 if (!queue->empty())
-                    wait = std::min(wait, std::max(std::chrono::microseconds(0),
-                                                   std::chrono::duration_cast<std::chrono::microseconds>(
-                                                       queue->front().due - now)));
+                    wait = std::min(wait,
+                                    std::max(std::chrono::microseconds(0),
+                                             std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 queue->front().due - now)));
         std::vector<pollfd> fds;
         if (m_listener >= 0)
             fds.push_back({m_listener, POLLIN, 0});
@@ -204,7 +205,8 @@ void TcpProxy::run()
                     continue;
                 Pair &pair = pairs[p];
                 char buffer[16384];
-                const ssize_t n = read(side == 0 ? pair.client : pair.server, buffer, sizeof buffer);
+                const ssize_t n =
+                    read(side == 0 ? pair.client : pair.server, buffer, sizeof buffer);
                 if (n <= 0) {
                     open[p] = false;
                     continue;
