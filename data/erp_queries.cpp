@@ -1,5 +1,7 @@
 #include "data/erp_queries.h"
 
+#include "data/jobs.h"
+
 namespace data::erp {
 
 namespace {
@@ -34,13 +36,6 @@ const std::string namesOfLine =
 // The rows a list shows at a time: the job list has 27.
 constexpr int listRows = 27;
 
-// Run hours as a row of the job list shows them: rounded to one decimal, halves to the
-// even tenth (a tie has a 5 in the hundredths and nothing after it).
-std::string shownHours(const std::string &hours)
-{
-    return "case when " + hours + "*10-trunc(" + hours + "*10) in (0.5,-0.5) then round(" +
-           hours + "*5)*0.2 else round(" + hours + ",1) end";
-}
 
 // A list as the job list reads it, one page at a time (see the header).
 struct ListShape
@@ -76,7 +71,7 @@ std::string listPage(const ListShape &shape, int firstRow, long long showKey)
     // takes the keys of the 27 rows from the first one on (looking no further when the
     // list is empty), and only then joins those to their names.
     return "with t as (select coalesce(sum(g.n),0)::bigint as list_rows,coalesce(sum(g.n*" +
-           shownHours("g.h") + "),0) as list_hours from (select " + shape.hours +
+           jobs::hoursAsShown("g.h") + "),0) as list_hours from (select " + shape.hours +
            " as h,count(*) as n " + shape.counted + " group by 1) as g)" + shown +
            " select t.list_rows,t.list_hours,f.first_row,p.* from t cross join lateral (select "
            "greatest(least(" + start + ",t.list_rows-" + text(listRows) +
@@ -114,27 +109,47 @@ std::string queueJobsCounted(const Erp &erp, int workCentreSlot)
 // The open lines of the company, as data/erp.h has them.
 std::string openLines(const Erp &erp) { return " where " + openLine(erp, "sl"); }
 
-// The open lines from `firstOpenLine` on.
-std::string fromFirstOpenLine(const Erp &erp, long long firstOpenLine)
-{
-    return openLines(erp) + " and sl.id>=" + text(firstOpenLine);
-}
-
-// The jobs of line sl, looked for from `firstOpenLine` on; `condition` narrows them by
-// status.
-std::string jobsOfLine(long long firstOpenLine, const std::string &condition = {})
-{
-    return "select 1 from brontalo_schedule as s where s.solineid=sl.id and s.solineid>=" +
-           text(firstOpenLine) + condition;
-}
-
 // The columns the planning run reads of a line: id, product_id, open_qty,
 // commitment_date, date_order.
-std::string linesToPlan(const Erp &erp)
+std::string planningColumns(const Erp &erp)
 {
     return "select sl.id,sl.product_id," + openQuantity(erp, "sl") +
            " as open_qty,so.commitment_date,so.date_order from sale_order_line as sl JOIN "
            "sale_order as so ON sl.order_id=so.id";
+}
+
+// The route type of each product that has one: the route id of its oldest assignment row.
+const std::string productRoutes =
+    "(select distinct on (product_id) product_id,routeid from brontalo_productroute order by "
+    "product_id,id)";
+
+// A job row of line sl, narrowed by `condition`.
+std::string jobOfLine(const std::string &condition = {})
+{
+    return "select 1 from brontalo_schedule as s where s.solineid=sl.id" + condition;
+}
+
+// A page of a list of open lines (see the header): `jobs` says which lines of the
+// company's open lines are on the list, by their job rows. The lines are found once, as
+// u, and give the count, the page and, with `countToPlan`, the number of lines a
+// planning run would plan.
+std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool countToPlan)
+{
+    const std::string toPlan =
+        countToPlan
+            ? ",(select count(*) from u JOIN " + productRoutes +
+                  " as pr ON pr.product_id=u.product_id JOIN brontalo_route as r ON "
+                  "r.id=pr.routeid where r.id>0 and r.step1>0) as to_plan"
+            : std::string();
+    return "with u as materialized (select sl.id,sl.product_id from sale_order_line as sl" +
+           openLines(erp) + " and " + jobs +
+           "),t as (select count(*)::bigint as list_rows from u),f as (select greatest(least(" +
+           text(firstRow) + ",t.list_rows-" + text(listRows) +
+           "),0) as first_row from t) select t.list_rows,0::numeric as list_hours,f.first_row" +
+           toPlan + ",p.* from t cross join f left join lateral (select pg.id as page_key," +
+           orderLineFields(erp) + " from (select u.id from u order by u.id offset f.first_row "
+           "limit " + text(listRows) + ") as pg JOIN sale_order_line as sl ON sl.id=pg.id" +
+           namesOfSl + ") as p on true order by p.page_key";
 }
 
 } // namespace
@@ -149,28 +164,9 @@ std::string openLinesWithNames(const Erp &erp)
     return orderLineColumns(erp) + namesOfLine + openLines(erp) + " order by sl.id";
 }
 
-std::string firstOpenLine(const Erp &erp)
+std::string pendingLines(const Erp &erp, int firstRow)
 {
-    return "select min(sl.id) from sale_order_line as sl" + openLines(erp);
-}
-
-namespace {
-
-// A list of order lines, `lines` their FROM and WHERE, in line order.
-ListShape lineList(const Erp &erp, const std::string &lines)
-{
-    return {lines, lines, "sl.id", "sl.id", "sl.id as page_key", "p.page_key", "null::numeric",
-            orderLineFields(erp), " JOIN sale_order_line as sl ON sl.id=pg.page_key" + namesOfSl};
-}
-
-} // namespace
-
-std::string pendingLines(const Erp &erp, long long firstOpenLine, int firstRow)
-{
-    return listPage(lineList(erp, "from sale_order_line as sl" +
-                                      fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
-                                      jobsOfLine(firstOpenLine) + ")"),
-                    firstRow, 0);
+    return linePage(erp, "not exists(" + jobOfLine() + ")", firstRow, true);
 }
 
 std::string openLinesPerLiveJob(const Erp &erp)
@@ -181,14 +177,12 @@ std::string openLinesPerLiveJob(const Erp &erp)
            openLines(erp) + " and s.status>0 order by sl.id";
 }
 
-std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow)
+std::string dispatchLines(const Erp &erp, int firstRow)
 {
-    return listPage(lineList(erp, "from sale_order_line as sl" +
-                                      fromFirstOpenLine(erp, firstOpenLine) + " and exists(" +
-                                      jobsOfLine(firstOpenLine, " and s.status>0") +
-                                      ") and not exists(" +
-                                      jobsOfLine(firstOpenLine, " and s.status in(1,2,3)") + ")"),
-                    firstRow, 0);
+    return linePage(erp,
+                    "exists(" + jobOfLine(" and s.status>0") + ") and not exists(" +
+                        jobOfLine(" and s.status in(1,2,3)") + ")",
+                    firstRow, false);
 }
 
 std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow, long long showJob)
@@ -211,22 +205,42 @@ std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot)
            " and j.status>0 order by j.sequence,j.id";
 }
 
-std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down)
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
+                        const ShownQueue &shown)
 {
+    int place = -1;
+    std::string rows;
+    std::size_t jobsShown = 0;
+    for (std::size_t r = 0; r < shown.jobs.size(); ++r) {
+        if (shown.jobs[r] <= 0)
+            continue;
+        const int at = shown.firstPlace + int(r);
+        if (shown.jobs[r] == jobId)
+            place = at;
+        rows += std::string(rows.empty() ? "" : ",") + "(" + text(at) + "," + text(shown.jobs[r]) +
+                ")";
+        ++jobsShown;
+    }
+    if (rows.empty())
+        rows = "(-1,0)";
     // q: every live job of the work centre in queue order; s: the company's, as its
-    // queue shows them; a: the job; b: its neighbour there.
+    // queue shows them, with their list index; a: the job, b: its neighbour; v: the
+    // rows shown, each of which must still be where it was shown.
     return "with q as (select j.id,j.solineid,row_number() over (order by j.sequence,j.id) as "
            "list_row from brontalo_schedule as j where j.workcenterid=" +
            text(workCentreSlot) +
-           " and j.status>0),s as (select q.id,q.list_row from q JOIN sale_order_line as sl ON "
-           "q.solineid=sl.id where sl.company_id=" +
-           text(erp.companyId) +
-           "),a as (select s.id,s.list_row from s where s.id=" + text(jobId) +
-           "),b as (select s.id,s.list_row from s,a where s.list_row" + (down ? ">" : "<") +
-           "a.list_row order by s.list_row" + (down ? "" : " desc") +
-           " limit 1) update brontalo_schedule as j set sequence=case j.id when (select id from "
-           "a) then (select list_row from b) when (select id from b) then (select list_row "
-           "from a) else q.list_row end from q where j.id=q.id and exists(select 1 from b)";
+           " and j.status>0),s as (select q.id,q.list_row,row_number() over (order by "
+           "q.list_row)-1 as place from q JOIN sale_order_line as sl ON q.solineid=sl.id where "
+           "sl.company_id=" +
+           text(erp.companyId) + "),a as (select s.id,s.list_row,s.place from s where s.id=" +
+           text(jobId) + " and s.place=" + text(place) +
+           "),b as (select s.id,s.list_row from s,a where s.place=a.place" + (down ? "+1" : "-1") +
+           "),v(place,id) as (values " + rows +
+           ") update brontalo_schedule as j set sequence=case j.id when (select id from a) then "
+           "(select list_row from b) when (select id from b) then (select list_row from a) else "
+           "q.list_row end from q where j.id=q.id and exists(select 1 from b) and (select count(*) "
+           "from s JOIN v ON v.place=s.place and v.id=s.id)=" +
+           text(static_cast<long long>(jobsShown)) + " returning j.id";
 }
 
 std::string searchList(int companyId)
@@ -241,13 +255,20 @@ std::string searchList(int companyId)
 
 std::string openLinesToPlan(const Erp &erp)
 {
-    return linesToPlan(erp) + openLines(erp) + " order by sl.id";
+    return planningColumns(erp) + openLines(erp) + " order by sl.id";
 }
 
-std::string unplannedOpenLines(const Erp &erp, long long firstOpenLine)
+std::string linesToPlan(const Erp &erp)
 {
-    return linesToPlan(erp) + fromFirstOpenLine(erp, firstOpenLine) + " and not exists(" +
-           jobsOfLine(firstOpenLine) + ") order by sl.id";
+    // The open lines without jobs are found first, as the pending list finds them, and
+    // only then joined to their product's route.
+    return "with u as materialized (select sl.id,sl.product_id,sl.order_id," +
+           openQuantity(erp, "sl") + " as open_qty from sale_order_line as sl" + openLines(erp) +
+           " and not exists(" + jobOfLine() +
+           ")) select u.id,r.id as routeid,u.open_qty,so.commitment_date,so.date_order from u "
+           "JOIN " + productRoutes +
+           " as pr ON pr.product_id=u.product_id JOIN brontalo_route as r ON r.id=pr.routeid "
+           "JOIN sale_order as so ON so.id=u.order_id where r.id>0 and r.step1>0 order by u.id";
 }
 
 } // namespace data::erp

@@ -3,6 +3,7 @@
 #include "data/erp.h"
 
 #include <string>
+#include <vector>
 
 // The texts of the queries on the ERP's tables, in one place, each built for the shape
 // of the ERP's tables and its rule for open lines (data/erp.h). Ids and the company are
@@ -12,13 +13,6 @@ namespace data::erp {
 // Name of the company the program works for.
 std::string companyName(int companyId);
 
-// The lowest id of the company's open lines (NULL when it has none). The reads below
-// take it as `firstOpenLine`: no line below it is open, so they look at the jobs from
-// that line on only and leave years of history aside, and the database plans them
-// knowing how many jobs that is. A line that was below it and opened since is left for
-// the next read, never read with half its jobs.
-std::string firstOpenLine(const Erp &erp);
-
 // The job list reads its lists 27 rows at a time. A list page is the rows of one list
 // from the list index `firstRow` on (the last 27 when fewer follow), each row with the
 // size of the whole list (list_rows), the run hours of the whole list (list_hours: each
@@ -26,12 +20,17 @@ std::string firstOpenLine(const Erp &erp);
 // index of the first row read (first_row). An empty list gives one row that has the
 // counts and NULL everywhere else.
 
+// The two lists of order lines find the company's open lines once, whichever list they
+// read and whatever rows of it they show: the count and the page come from that one look.
+
 // The open lines of the company that have no job row at all (whatever its status), in
-// line order: the pending sales-order view.
-std::string pendingLines(const Erp &erp, long long firstOpenLine, int firstRow);
+// line order: the pending sales-order view. Each row also tells how many lines of the
+// whole list a planning run would plan now (to_plan: those whose product's route type
+// has a first step).
+std::string pendingLines(const Erp &erp, int firstRow);
 // The open lines that have live jobs and all of them completed, in line order, once
 // each: the dispatch view.
-std::string dispatchLines(const Erp &erp, long long firstOpenLine, int firstRow);
+std::string dispatchLines(const Erp &erp, int firstRow);
 // Every open line, and every open line once per live job: the forms the two views
 // were read in before, which left the exclusion and the limit to the program. Only
 // the benchmarks read them, as the row-by-row forms.
@@ -44,16 +43,29 @@ std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow,
                             long long showJob = 0);
 // The whole queue, one row per job and no page: the row-by-row form of the benchmarks.
 std::string wholeWorkCentreQueue(const Erp &erp, int workCentreSlot);
+// The company's queue of a work centre as the window showed it: the jobs of the rows
+// shown, from list index `firstPlace` on (0 for a row without a job).
+struct ShownQueue
+{
+    int firstPlace = 0;
+    std::vector<long long> jobs;
+};
 // Moves a job one place up or down its work centre's queue, in one statement: every
 // live job of the work centre gets its place in the queue as it stands (1, 2, 3, …)
 // as its sequence, and the job swaps places with its neighbour in the company's queue.
-// Changes nothing when there is no such neighbour or the job is no longer live there.
-std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down);
+// Written only while the queue is as the window showed it: every job shown still at its
+// list index. Gives back the id of every job renumbered; no row when nothing was
+// written (the queue had changed, or there is no such neighbour).
+std::string moveInQueue(const Erp &erp, int workCentreSlot, long long jobId, bool down,
+                        const ShownQueue &shown);
 // One row per line that has a live job, for the search list.
 std::string searchList(int companyId);
-// Open lines with their due dates, for the auto-scheduler: those without any job
-// row, and (for the row-by-row form of the benchmarks) all of them.
-std::string unplannedOpenLines(const Erp &erp, long long firstOpenLine);
+// The open lines a planning run plans, by line id: those without any job row whose
+// product's route type (its oldest assignment) is a stored route with a first step.
+// Columns: id, routeid, open_qty, commitment_date, date_order.
+std::string linesToPlan(const Erp &erp);
+// Every open line with its product and due dates, for the row-by-row form of the
+// benchmarks.
 std::string openLinesToPlan(const Erp &erp);
 
 } // namespace data::erp

@@ -89,13 +89,16 @@ const std::string supported = "Brontalo reads the databases of Odoo 16, 17, 18 a
 
 } // namespace
 
+std::string missingTablesQuery()
+{
+    return "select t.name from unnest(" + namesArray(tablesRead()) +
+           ") with ordinality as t(name,n) where to_regclass(t.name) is null order by t.n";
+}
+
 std::vector<std::string> missingTables(dbaccess::RecordSet &rs)
 {
     std::vector<std::string> missing;
-    eachRow(rs,
-            "select t.name from unnest(" + namesArray(tablesRead()) +
-                ") with ordinality as t(name,n) where to_regclass(t.name) is null order by t.n",
-            [&] { missing.push_back(rs.field(0).toText()); });
+    eachRow(rs, missingTablesQuery(), [&] { missing.push_back(rs.field(0).toText()); });
     return missing;
 }
 
@@ -123,7 +126,7 @@ ReleaseFound releaseOf(const ErpColumns &columns)
     return {columns.present.contains(comboItem) ? OdooRelease::Odoo18 : OdooRelease::Odoo17, {}};
 }
 
-ErpColumns readErpColumns(dbaccess::RecordSet &rs)
+std::string erpColumnsQuery()
 {
     std::vector<std::string> tables, names;
     for (const std::string &column : allColumns()) {
@@ -131,21 +134,24 @@ ErpColumns readErpColumns(dbaccess::RecordSet &rs)
         tables.push_back(column.substr(0, dot));
         names.push_back(column.substr(dot + 1));
     }
+    return "select c.t||'.'||c.n,format_type(a.atttypid,a.atttypmod) from unnest(" +
+           namesArray(tables) + "," + namesArray(names) +
+           ") as c(t,n) JOIN pg_attribute as a on a.attrelid=to_regclass(c.t) and "
+           "a.attname=c.n and a.attnum>0 and not a.attisdropped";
+}
+
+ErpColumns readErpColumns(dbaccess::RecordSet &rs)
+{
     ErpColumns columns;
-    eachRow(rs,
-            "select c.t||'.'||c.n,format_type(a.atttypid,a.atttypmod) from unnest(" +
-                namesArray(tables) + "," + namesArray(names) +
-                ") as c(t,n) JOIN pg_attribute as a on a.attrelid=to_regclass(c.t) and "
-                "a.attname=c.n and a.attnum>0 and not a.attisdropped",
-            [&] {
-                const std::string column = rs.field(0).toText();
-                const std::string type = rs.field(1).toText();
-                columns.present.insert(column);
-                if (column == "uom_uom.name")
-                    columns.unitNameType = type;
-                else if (column == "product_template.name")
-                    columns.productNameType = type;
-            });
+    eachRow(rs, erpColumnsQuery(), [&] {
+        const std::string column = rs.field(0).toText();
+        const std::string type = rs.field(1).toText();
+        columns.present.insert(column);
+        if (column == "uom_uom.name")
+            columns.unitNameType = type;
+        else if (column == "product_template.name")
+            columns.productNameType = type;
+    });
     return columns;
 }
 

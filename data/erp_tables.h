@@ -18,6 +18,7 @@ const std::vector<std::string> &tablesRead();
 
 // Which of those the connected database lacks, in the order above: all of them for a
 // database that is not an Odoo one.
+std::string missingTablesQuery();
 std::vector<std::string> missingTables(dbaccess::RecordSet &rs);
 
 // What the catalogue says of the ERP's columns: each column the program may read that
@@ -39,8 +40,9 @@ struct ReleaseFound
 };
 ReleaseFound releaseOf(const ErpColumns &columns);
 
-// Reads the columns from the catalogue in one query (after missingTables found every
-// table) and tells the release.
+// Reads the columns from the catalogue in one query (a missing table has none) and
+// tells the release.
+std::string erpColumnsQuery();
 ErpColumns readErpColumns(dbaccess::RecordSet &rs);
 ReleaseFound readRelease(dbaccess::RecordSet &rs);
 

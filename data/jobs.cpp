@@ -37,21 +37,38 @@ std::string linesWithUnfinishedJobs()
     return "select distinct solineid from brontalo_schedule where status in(1,2,3)";
 }
 
-std::string setStatus(long long jobId, int status)
+std::string stillAsShown(const ShownJob &job)
 {
-    return "update brontalo_schedule set status=" + std::to_string(status) +
-           " where id=" + std::to_string(jobId);
+    return "j.id=" + std::to_string(job.id) + " and j.workcenterid=" +
+           std::to_string(job.workCentreSlot) +
+           (job.status ? " and j.status=" + std::to_string(*job.status) : " and j.status>0");
 }
 
-std::string setWorkCentre(long long jobId, int workCentreSlot)
+std::string setStatus(const ShownJob &job, int status)
 {
-    return "update brontalo_schedule set workcenterid=" + std::to_string(workCentreSlot) +
-           " where id=" + std::to_string(jobId);
+    return "update brontalo_schedule as j set status=" + std::to_string(status) + " where " +
+           stillAsShown(job) + " returning j.id";
 }
 
-std::string jobRow(long long jobId)
+std::string setWorkCentre(const std::vector<long long> &jobIds, int shownSlot, int workCentreSlot)
 {
-    return "select * from brontalo_schedule where id=" + std::to_string(jobId);
+    std::string ids;
+    for (long long id : jobIds)
+        ids += (ids.empty() ? "" : ",") + std::to_string(id);
+    if (ids.empty())
+        ids = "0";
+    // All of them or, when any has changed meanwhile, none.
+    const std::string shown = "workcenterid=" + std::to_string(shownSlot) + " and status>0";
+    return "update brontalo_schedule as j set workcenterid=" + std::to_string(workCentreSlot) +
+           " where j.id in (" + ids + ") and j." + shown +
+           " and (select count(*) from brontalo_schedule where id in (" + ids + ") and " + shown +
+           ")=" + std::to_string(jobIds.size()) + " returning j.id";
+}
+
+std::string hoursAsShown(const std::string &hours)
+{
+    return "case when " + hours + "*10-trunc(" + hours + "*10) in (0.5,-0.5) then round(" +
+           hours + "*5)*0.2 else round(" + hours + ",1) end";
 }
 
 std::string sqlDate(dbaccess::Date date)

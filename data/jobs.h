@@ -2,6 +2,7 @@
 
 #include "dbaccess/date.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,10 +29,27 @@ std::string statusText(int status);
 std::string linesWithAnyJob();
 std::string linesWithUnfinishedJobs();
 
-std::string setStatus(long long jobId, int status);
-std::string setWorkCentre(long long jobId, int workCentreSlot);
-// The job's row for changing run hours and comment through the updatable set.
-std::string jobRow(long long jobId);
+// What the window showed of a job when the user acted on it: the queue it stood in
+// (live there) and, where the window shows it, its status. Each change below is written
+// only while the job's row still holds what was shown, so that no desk undoes another
+// desk's change unseen; in the same statement it gives back the id of every job it
+// changed, and no row when the job had changed meanwhile or is gone.
+struct ShownJob
+{
+    long long id = 0;
+    int workCentreSlot = 0;
+    std::optional<int> status;
+};
+// The condition "the row j still holds what was shown".
+std::string stillAsShown(const ShownJob &job);
+
+std::string setStatus(const ShownJob &job, int status);
+// Moves the jobs shown in one queue to another work-centre slot: all of them, while each
+// is still live there, or none.
+std::string setWorkCentre(const std::vector<long long> &jobIds, int shownSlot, int workCentreSlot);
+// Run hours as a row of the job list shows them: rounded to one decimal, halves to the
+// even tenth (a tie has a 5 in the hundredths and nothing after it).
+std::string hoursAsShown(const std::string &hours);
 
 // Live jobs of one work-centre slot starting before `before`, one row each: the strip's
 // load as it was read before the database summed it (benchmarks and tests compare).

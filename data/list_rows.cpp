@@ -64,6 +64,8 @@ ListPage readListPage(dbaccess::RecordSet &rs, const std::string &sql, bool with
         page.listRows = int(rs.field("list_rows").toInt());
         page.listHours = decimalOrZero(rs.field("list_hours"));
         page.firstRow = int(rs.field("first_row").toInt());
+        if (rs.hasField("to_plan"))
+            page.toPlan = int(rs.field("to_plan").toInt());
         if (!rs.field("id").isNull()) // the one row of an empty list has no line
             page.rows.push_back(orderLine(rs, withJobs));
     });
@@ -86,16 +88,6 @@ std::vector<SlotHours> readSlotHours(dbaccess::RecordSet &rs, const std::string 
         slots.push_back({int(rs.field(0).toInt()), decimalOrZero(rs.field(1))});
     });
     return slots;
-}
-
-std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, const Erp &erp)
-{
-    std::optional<std::int64_t> first;
-    eachRow(rs, erp::firstOpenLine(erp), [&] {
-        if (!rs.field(0).isNull())
-            first = rs.field(0).toInt();
-    });
-    return first;
 }
 
 } // namespace data

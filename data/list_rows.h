@@ -60,6 +60,7 @@ struct ListPage
     int firstRow = 0;               // list index of rows[0]
     int listRows = 0;               // rows of the whole list
     dbaccess::Decimal listHours;    // run hours of the whole list, as its rows show them
+    int toPlan = 0;                 // pending list: its lines a planning run would plan now
 };
 
 // Each reader opens the set on the query, reads every row and closes it again.
@@ -69,7 +70,5 @@ std::vector<OrderLineRow> readOrderLines(dbaccess::RecordSet &rs, const std::str
 ListPage readListPage(dbaccess::RecordSet &rs, const std::string &sql, bool withJobs);
 std::vector<BookedJob> readBookedJobs(dbaccess::RecordSet &rs, const std::string &sql);
 std::vector<SlotHours> readSlotHours(dbaccess::RecordSet &rs, const std::string &sql);
-// The lowest id of the company's open lines, nothing when it has none.
-std::optional<std::int64_t> readFirstOpenLine(dbaccess::RecordSet &rs, const Erp &erp);
 
 } // namespace data

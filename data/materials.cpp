@@ -12,18 +12,6 @@ namespace {
 
 std::string text(long long value) { return std::to_string(value); }
 
-// An integer array literal for "= ANY(…)": '{12,40,41}'::integer[].
-std::string idArray(const std::vector<std::int64_t> &ids)
-{
-    std::string list = "'{";
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        if (i > 0)
-            list += ',';
-        list += std::to_string(ids[i]);
-    }
-    return list + "}'::integer[]";
-}
-
 std::optional<dbaccess::Decimal> optionalDecimal(const dbaccess::Value &value)
 {
     if (value.isNull())
@@ -31,16 +19,16 @@ std::optional<dbaccess::Decimal> optionalDecimal(const dbaccess::Value &value)
     return value.toDecimal();
 }
 
-QuantityByProduct readQuantities(dbaccess::RecordSet &rs, const std::string &sql)
+// Calls `read` for each row of the current result of `rs`.
+template <typename Read> void eachRowOfResult(dbaccess::RecordSet &rs, Read read)
 {
-    QuantityByProduct quantities;
-    eachRow(rs, sql, [&] {
-        const dbaccess::Value &quantity = rs.field(1);
-        if (!quantity.isNull())
-            quantities[rs.field(0).toInt()] = quantity.toDecimal();
-    });
-    return quantities;
+    if (rs.recordCount() > 0)
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+            read();
 }
+
+// The temporary table that holds the planned work while the other reads use it.
+const std::string plannedTable = "brontalo_planned_work";
 
 // The sum of `quantity` over a group, or NULL when one of its rows is NULL (a quantity
 // whose unit could not be converted), so that no sum leaves part of itself out unseen.
@@ -68,7 +56,7 @@ std::string plannedWork(const Erp &erp)
            " and p.active=true group by bom.bom_id,bom.product_qty,j.startdate";
 }
 
-std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds)
+std::string billLines(const Erp &erp, const std::string &billsIn)
 {
     return "select m.bom_id,m.product_id," + bills::inUnit(erp, "m.product_qty", "lu", "cu") +
            " as product_qty,p.default_code," + translatedName("t.name") + " as name," +
@@ -76,20 +64,19 @@ std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds)
            " as unit,p.active is not true as archived from mrp_bom_line as m JOIN "
            "product_product as p on p.id=m.product_id JOIN product_template as t on "
            "t.id=p.product_tmpl_id JOIN uom_uom as lu on lu.id=m.product_uom_id JOIN uom_uom as "
-           "cu on cu.id=t.uom_id where m.bom_id=ANY(" +
-           idArray(billIds) + ")";
+           "cu on cu.id=t.uom_id where m.bom_id in (" +
+           billsIn + ")";
 }
 
-std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productIds)
+std::string stockOnHand(int companyId, const std::string &productsIn)
 {
     return "select q.product_id,sum(q.quantity) as quantity from stock_quant as q JOIN "
            "stock_location as l on l.id=q.location_id where l.usage='internal' and "
            "l.company_id=" +
-           text(companyId) + " and q.product_id=ANY(" + idArray(productIds) +
-           ") group by q.product_id";
+           text(companyId) + " and q.product_id in (" + productsIn + ") group by q.product_id";
 }
 
-std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &productIds)
+std::string pendingPurchases(const Erp &erp, const std::string &productsIn)
 {
     const std::string remaining = "(pl.product_qty-coalesce(pl.qty_received,0))";
     return "select pl.product_id," + sumOfAll(bills::inUnit(erp, remaining, "pu", "cu")) +
@@ -99,51 +86,47 @@ std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &pr
            " JOIN product_product as p on p.id=pl.product_id JOIN product_template as t on "
            "t.id=p.product_tmpl_id JOIN uom_uom as cu on cu.id=t.uom_id where pl.company_id=" +
            text(erp.companyId) + " and " + erp::confirmedPurchase("po") + " and " + remaining +
-           ">0 and pl.product_id=ANY(" + idArray(productIds) + ") group by pl.product_id";
+           ">0 and pl.product_id in (" + productsIn + ") group by pl.product_id";
 }
 
-std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp)
+std::string requirementsReads(const Erp &erp)
 {
-    std::vector<PlannedWork> work;
-    eachRow(rs, plannedWork(erp), [&] {
-        work.push_back({rs.field(0).toInt(), optionalDecimal(rs.field(1)),
-                        rs.field(2).toDecimal(), rs.field(3).toDate()});
+    const std::string bills = "select bom_id from " + plannedTable;
+    const std::string components = "select product_id from mrp_bom_line where bom_id in (" +
+                                   bills + ")";
+    return "create temporary table if not exists " + plannedTable +
+           "(bom_id integer,quantity numeric,product_qty numeric,startdate date) on commit "
+           "delete rows;\ninsert into " + plannedTable + " " + plannedWork(erp) +
+           ";\nselect * from " + plannedTable + ";\n" + billLines(erp, bills) + ";\n" +
+           stockOnHand(erp.companyId, components) + ";\n" + pendingPurchases(erp, components);
+}
+
+Requirements readRequirements(dbaccess::RecordSet &rs, const Erp &erp,
+                              const std::string &language)
+{
+    Requirements read;
+    OpenResult open(rs, requirementsReads(erp), {language, language});
+    rs.nextResult(); // after the table's making and filling
+    rs.nextResult();
+    eachRowOfResult(rs, [&] {
+        read.work.push_back({rs.field(0).toInt(), optionalDecimal(rs.field(1)),
+                             rs.field(2).toDecimal(), rs.field(3).toDate()});
     });
-    return work;
-}
-
-std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
-                                    const std::vector<std::int64_t> &billIds,
-                                    const std::string &language)
-{
-    std::vector<BillLine> lines;
-    if (billIds.empty())
-        return lines;
-    eachRow(rs, billLines(erp, billIds), {language, language}, [&] {
-        lines.push_back({rs.field(0).toInt(), rs.field(1).toInt(), optionalDecimal(rs.field(2)),
-                         rs.field(3).toText(), rs.field(4).toText(), rs.field(5).toText(),
-                         rs.field(6).toInt() != 0});
+    rs.nextResult();
+    eachRowOfResult(rs, [&] {
+        read.billLines.push_back({rs.field(0).toInt(), rs.field(1).toInt(),
+                                  optionalDecimal(rs.field(2)), rs.field(3).toText(),
+                                  rs.field(4).toText(), rs.field(5).toText(),
+                                  rs.field(6).toInt() != 0});
     });
-    return lines;
-}
-
-QuantityByProduct readStockOnHand(dbaccess::RecordSet &rs, int companyId,
-                                  const std::vector<std::int64_t> &productIds)
-{
-    if (productIds.empty())
-        return {};
-    return readQuantities(rs, stockOnHand(companyId, productIds));
-}
-
-PendingByProduct readPendingPurchases(dbaccess::RecordSet &rs, const Erp &erp,
-                                      const std::vector<std::int64_t> &productIds)
-{
-    PendingByProduct pending;
-    if (productIds.empty())
-        return pending;
-    eachRow(rs, pendingPurchases(erp, productIds),
-            [&] { pending[rs.field(0).toInt()] = optionalDecimal(rs.field(1)); });
-    return pending;
+    rs.nextResult();
+    eachRowOfResult(rs, [&] {
+        if (const dbaccess::Value &quantity = rs.field(1); !quantity.isNull())
+            read.stock[rs.field(0).toInt()] = quantity.toDecimal();
+    });
+    rs.nextResult();
+    eachRowOfResult(rs, [&] { read.pending[rs.field(0).toInt()] = optionalDecimal(rs.field(1)); });
+    return read;
 }
 
 } // namespace data::materials

@@ -54,23 +54,31 @@ using QuantityByProduct = std::unordered_map<std::int64_t, dbaccess::Decimal>;
 using PendingByProduct = std::unordered_map<std::int64_t, std::optional<dbaccess::Decimal>>;
 
 std::string plannedWork(const Erp &erp);
-// The component lines of the given bills, with two "?" marks for the user's language.
-std::string billLines(const Erp &erp, const std::vector<std::int64_t> &billIds);
-// Sum of the quants in the internal locations of the company, per product.
-std::string stockOnHand(int companyId, const std::vector<std::int64_t> &productIds);
-// What confirmed purchase lines of the company have still to deliver, per product.
-std::string pendingPurchases(const Erp &erp, const std::vector<std::int64_t> &productIds);
+// The component lines of the bills `billsIn` names (a query of bill ids), with two "?"
+// marks for the user's language.
+std::string billLines(const Erp &erp, const std::string &billsIn);
+// Sum of the quants in the internal locations of the company, per product of
+// `productsIn` (a query of product ids).
+std::string stockOnHand(int companyId, const std::string &productsIn);
+// What confirmed purchase lines of the company have still to deliver, per product of
+// `productsIn`.
+std::string pendingPurchases(const Erp &erp, const std::string &productsIn);
 
-// Each reader opens the set on its query, reads every row and closes it again, also
-// when a row fails to convert. Readers given an empty list of ids send no query.
-std::vector<PlannedWork> readPlannedWork(dbaccess::RecordSet &rs, const Erp &erp);
+// Everything the requirements read, in one text and so one round trip: the planned work
+// is kept in a temporary table for the length of the text (it goes at its end), and the
+// bill lines, stock on hand and pending purchases are read for its bills and their
+// components. Two "?" marks for the user's language.
+std::string requirementsReads(const Erp &erp);
+
+struct Requirements
+{
+    std::vector<PlannedWork> work;
+    std::vector<BillLine> billLines;
+    QuantityByProduct stock;
+    PendingByProduct pending; // of every component of the bills
+};
 // `language` is the user's ("de_DE"); it reaches the query only as a bound parameter.
-std::vector<BillLine> readBillLines(dbaccess::RecordSet &rs, const Erp &erp,
-                                    const std::vector<std::int64_t> &billIds,
-                                    const std::string &language);
-QuantityByProduct readStockOnHand(dbaccess::RecordSet &rs, int companyId,
-                                  const std::vector<std::int64_t> &productIds);
-PendingByProduct readPendingPurchases(dbaccess::RecordSet &rs, const Erp &erp,
-                                      const std::vector<std::int64_t> &productIds);
+Requirements readRequirements(dbaccess::RecordSet &rs, const Erp &erp,
+                              const std::string &language);
 
 } // namespace data::materials

@@ -2,6 +2,7 @@
 
 #include "data/erp.h"
 #include "dbaccess/decimal.h"
+#include "dbaccess/value.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,15 +47,27 @@ struct Components
     std::size_t count = 0;        // how many lines the bill has in all
 };
 
+// The three reads of the panel name the line only, so that they go to the server
+// together: the line's product and bill, the first lines of that bill, the product's stock.
 std::string lineBill(const Erp &erp, long long lineId);
-// The first `limit` lines of a bill by sequence, each with the bill's number of lines.
-std::string componentsOfBill(long long billId, std::size_t limit);
+// The first `limit` lines of the line's bill by sequence, each with the bill's number of
+// lines; none when the line's product has no usable bill.
+std::string componentsOfLine(const Erp &erp, long long lineId, std::size_t limit);
+// The stock on hand of the line's product in the company's internal locations: one row,
+// or none when there is no quant.
+std::string stockOfLine(int companyId, long long lineId);
 
-// Nothing when the line or its product is not there. `language` is the user's
-// ("de_DE"); it reaches the query only as a bound parameter.
+// Each reader opens its query, reads it and closes the set again. `language` is the
+// user's ("de_DE"); it reaches the queries only as a bound parameter. The parameters of
+// each query, for sending it along with another (dbaccess::Connection::sendAlong).
+std::vector<dbaccess::Value> lineBillParameters(const std::string &language);
+std::vector<dbaccess::Value> componentsParameters(const std::string &language);
+// Nothing when the line or its product is not there.
 std::optional<LineBill> readLineBill(dbaccess::RecordSet &rs, const Erp &erp, long long lineId,
                                      const std::string &language);
-Components readComponents(dbaccess::RecordSet &rs, long long billId, std::size_t limit,
-                          const std::string &language);
+Components readComponentsOfLine(dbaccess::RecordSet &rs, const Erp &erp, long long lineId,
+                                std::size_t limit, const std::string &language);
+std::optional<dbaccess::Decimal> readStockOfLine(dbaccess::RecordSet &rs, int companyId,
+                                                 long long lineId);
 
 } // namespace data::order_detail

@@ -1,5 +1,6 @@
 #include "data/own_tables.h"
 
+#include "data/desk_changes.h"
 #include "data/each_row.h"
 #include "dbaccess/record_set.h"
 #include "dbaccess/startup.h"
@@ -82,66 +83,115 @@ const std::vector<std::string> &routeSeedRows()
     return rows;
 }
 
-bool catalogueHasWorkCentreTable(dbaccess::RecordSet &catalogue)
+std::string ownTablesQuery()
 {
-    if (catalogue.recordCount() == 0)
-        return false;
-    for (catalogue.moveFirst(); !catalogue.eof(); catalogue.moveNext())
-        if (catalogue.field(2).toText() == "brontalo_workcenter")
-            return true;
-    return false;
+    std::string names;
+    for (const OwnIndex &index : scheduleIndexes())
+        names += std::string(names.empty() ? "" : ",") + "'" + index.name + "'";
+    std::string retired;
+    for (const std::string &name : retiredScheduleIndexes())
+        retired += std::string(retired.empty() ? "" : ",") + "'" + name + "'";
+    // The work-centre table is looked for in every schema but the system's; the schedule
+    // table is the one the program's statements find.
+    return "select exists(select 1 from pg_class as c JOIN pg_namespace as n ON "
+           "n.oid=c.relnamespace where c.relname='brontalo_workcenter' and c.relkind in "
+           "('r','p','v','m','f') and n.nspname not in ('pg_catalog','information_schema') and "
+           "n.nspname not like 'pg_toast%') as workcenter_table,to_regclass('brontalo_schedule') "
+           "is not null and (select count(*) filter (where c.relname in (" + names +
+           "))<>" + std::to_string(scheduleIndexes().size()) +
+           " or count(*) filter (where c.relname in (" + retired +
+           "))>0 from pg_index as i JOIN pg_class as c ON c.oid=i.indexrelid where "
+           "i.indrelid=to_regclass('brontalo_schedule')) as indexes_to_change,"
+           "to_regclass('brontalo_schedule') is not null and to_regclass('brontalo_deskchange') "
+           "is null as change_counting_missing";
+}
+
+OwnTablesFound readOwnTablesFound(dbaccess::RecordSet &rs)
+{
+    OwnTablesFound found;
+    eachRow(rs, ownTablesQuery(), [&] {
+        found.workCentreTable = rs.field("workcenter_table").toInt() != 0;
+        found.indexesToChange = rs.field("indexes_to_change").toInt() != 0;
+        found.changeCountingMissing = rs.field("change_counting_missing").toInt() != 0;
+    });
+    return found;
+}
+
+std::string createOwnTables()
+{
+    std::string text = createWorkCentreTable();
+    for (const auto &row : workCentreSeedRows())
+        text += ";\n" + row;
+    text += ";\n" + createRouteTable();
+    for (const auto &row : routeSeedRows())
+        text += ";\n" + row;
+    return text + ";\n" + createProductRouteTable() + ";\n" + createScheduleTable() + ";\n" +
+           scheduleIndexStatements() + ";\n" + createDeskChangeCounting();
 }
 
 bool EnsureOwnTables(dbaccess::Database &database)
 {
-    dbaccess::RecordSet schema(database.connection);
-    schema.openTables();
-    const bool found = catalogueHasWorkCentreTable(schema);
-    schema.close();
-    if (found)
+    if (readOwnTablesFound(database.rsMain).workCentreTable)
         return false;
-
-    auto send = [&](const std::string &sql) { database.rsEdit.open(sql); };
-    send(createWorkCentreTable());
-    for (const auto &row : workCentreSeedRows())
-        send(row);
-    send(createRouteTable());
-    for (const auto &row : routeSeedRows())
-        send(row);
-    send(createProductRouteTable());
-    send(createScheduleTable());
+    database.rsEdit.execute(createOwnTables());
     return true;
 }
 
-const std::vector<std::string> &scheduleIndexes()
+void makeMissingOwnTables(dbaccess::Database &database, const OwnTablesFound &found)
+{
+    if (!found.workCentreTable) {
+        database.rsEdit.execute(createOwnTables());
+        return;
+    }
+    std::string text;
+    if (found.indexesToChange)
+        text = scheduleIndexStatements();
+    if (found.changeCountingMissing)
+        text += (text.empty() ? "" : ";\n") + createDeskChangeCounting();
+    if (!text.empty())
+        database.rsEdit.execute(text);
+}
+
+const std::vector<OwnIndex> &scheduleIndexes()
 {
     // Every job the planning run writes costs an entry in each index, so there are only
     // as many as the reads need.
-    static const std::vector<std::string> statements = {
+    static const std::vector<OwnIndex> indexes = {
         // A work centre's queue in queue order.
-        "CREATE INDEX IF NOT EXISTS brontalo_schedule_queue ON brontalo_schedule "
-        "(workcenterid, sequence, id) WHERE status>0",
+        {"brontalo_schedule_queue", "(workcenterid, sequence, id) WHERE status>0"},
         // Whether a line has any job row, whatever its status: the pending view and the
         // planning run.
-        "CREATE INDEX IF NOT EXISTS brontalo_schedule_line ON brontalo_schedule (solineid)",
+        {"brontalo_schedule_line", "(solineid)"},
         // A line's live jobs by start: the dispatch view, materials, a line's route.
-        "CREATE INDEX IF NOT EXISTS brontalo_schedule_line_start ON brontalo_schedule "
-        "(solineid, startdate) WHERE status>0",
+        {"brontalo_schedule_line_start", "(solineid, startdate) WHERE status>0"},
         // Live hours of a work centre by start day: the strip, and work centre by work
         // centre the load forecast, from the index alone.
-        "CREATE INDEX IF NOT EXISTS brontalo_schedule_strip ON brontalo_schedule "
-        "(workcenterid, startdate) INCLUDE (runhours) WHERE status>0",
-        // Earlier indexes that the strip's serves in full.
-        "DROP INDEX IF EXISTS brontalo_schedule_start",
-        "DROP INDEX IF EXISTS brontalo_schedule_day",
+        {"brontalo_schedule_strip", "(workcenterid, startdate) INCLUDE (runhours) WHERE status>0"},
     };
-    return statements;
+    return indexes;
+}
+
+const std::vector<std::string> &retiredScheduleIndexes()
+{
+    static const std::vector<std::string> names = {"brontalo_schedule_start",
+                                                   "brontalo_schedule_day"};
+    return names;
+}
+
+std::string scheduleIndexStatements()
+{
+    std::string text;
+    for (const OwnIndex &index : scheduleIndexes())
+        text += std::string(text.empty() ? "" : ";\n") + "CREATE INDEX IF NOT EXISTS " +
+                index.name + " ON brontalo_schedule " + index.definition;
+    for (const std::string &name : retiredScheduleIndexes())
+        text += ";\nDROP INDEX IF EXISTS " + name;
+    return text;
 }
 
 void ensureScheduleIndexes(dbaccess::Database &database)
 {
-    for (const auto &sql : scheduleIndexes())
-        database.rsEdit.open(sql);
+    database.rsEdit.execute(scheduleIndexStatements());
 }
 
 } // namespace data

@@ -1,10 +1,6 @@
 #include "data/planning.h"
 
-#include "data/each_row.h"
-
-#include "data/erp_queries.h"
 #include "data/jobs.h"
-#include "data/list_rows.h"
 #include "dbaccess/error.h"
 #include "dbaccess/record_set.h"
 #include "dbaccess/startup.h"
@@ -14,10 +10,8 @@
 namespace data::planning {
 
 namespace {
-constexpr int planningLockKey = 0x42524f4e; // "BRON"
-}
 
-namespace {
+constexpr int planningLockKey = 0x42524f4e; // "BRON"
 
 std::optional<dbaccess::Decimal> optionalDecimal(const dbaccess::Value &value)
 {
@@ -36,79 +30,67 @@ std::string numbered(const char *prefix)
 
 } // namespace
 
-std::string productRoutes()
-{
-    return "select product_id,routeid from brontalo_productroute order by id";
-}
-
 std::string routeSteps()
 {
     return "select id" + numbered("step") + numbered("runrate") + numbered("minhours") +
            " from brontalo_route";
 }
 
+std::string planningLock(int companyId)
+{
+    // The first key says "a planning run of Brontalo", the second whose.
+    return "select pg_advisory_xact_lock(" + std::to_string(planningLockKey) + "," +
+           std::to_string(companyId) + ")";
+}
+
 std::string insertJobs()
 {
     // Every value travels in an array as text and is cast to its column's type; the
-    // ordinal keeps the ids in the order the jobs are given.
-    return "insert into brontalo_schedule(workcenterid,sequence,status,solineid,startdate,"
-           "runhours) select j.slot,0," +
+    // ordinal keeps the ids in the order the jobs are given. The lines that have job rows
+    // already are looked up once, before the first row is written, however fast the
+    // table grows under the statement.
+    return "with j as (select * from unnest(CAST(? AS integer[]),CAST(? AS integer[]),"
+           "CAST(? AS date[]),CAST(? AS numeric[])) with ordinality as j(slot,line,start,hours,"
+           "n)),planned as materialized (select distinct s.solineid from brontalo_schedule as s "
+           "where s.solineid in (select line from j)),w as (insert into brontalo_schedule("
+           "workcenterid,sequence,status,solineid,startdate,runhours) select j.slot,0," +
            std::to_string(jobs::Scheduled) +
-           ",j.line,j.start,j.hours from unnest(CAST(? AS integer[]),CAST(? AS integer[]),"
-           "CAST(? AS date[]),CAST(? AS numeric[])) with ordinality as j(slot,line,start,hours,n) "
-           "order by j.n";
+           ",j.line,j.start,j.hours from j where j.line not in (select solineid from planned) "
+           "order by j.n returning solineid) select count(distinct solineid) as lines,count(*) "
+           "as jobs from w";
 }
 
-std::unordered_map<std::int64_t, std::int64_t> readProductRoutes(dbaccess::Database &database)
+std::vector<OpenLine> readLinesToPlan(dbaccess::RecordSet &rs)
 {
-    OpenResult rs(database.rsMain, productRoutes());
-    std::unordered_map<std::int64_t, std::int64_t> routeOfProduct;
-    for (; !rs->eof(); rs->moveNext()) {
-        const auto &product = rs->field(0);
-        const auto &route = rs->field(1);
-        if (!product.isNull())
-            routeOfProduct.try_emplace(product.toInt(), route.isNull() ? 0 : route.toInt());
-    }
-    return routeOfProduct;
-}
-
-std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::Database &database)
-{
-    OpenResult rs(database.rsMain, routeSteps());
-    std::unordered_map<std::int64_t, RouteSteps> routes;
-    for (; !rs->eof(); rs->moveNext()) {
-        RouteSteps steps;
-        for (int k = 0; k < maxRouteSteps; ++k) {
-            const auto &slot = rs->field(1 + k);
-            steps[k].slot = slot.isNull() ? 0 : int(slot.toInt());
-            steps[k].runRate = optionalDecimal(rs->field(1 + maxRouteSteps + k));
-            steps[k].minHours = optionalDecimal(rs->field(1 + 2 * maxRouteSteps + k));
-        }
-        routes.emplace(rs->field(0).toInt(), steps);
-    }
-    return routes;
-}
-
-std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, const Erp &erp)
-{
-    const auto first = readFirstOpenLine(database.rsMain, erp);
-    if (!first)
-        return {};
-    // Columns of the query: id, product_id, open_qty, commitment_date, date_order.
-    OpenResult rs(database.rsMain, erp::unplannedOpenLines(erp, *first));
+    // Columns: id, routeid, open_qty, commitment_date, date_order.
     std::vector<OpenLine> lines;
-    lines.reserve(rs->recordCount());
-    for (; !rs->eof(); rs->moveNext()) {
+    lines.reserve(rs.recordCount());
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         OpenLine line;
-        line.id = rs->field(0).toInt();
-        if (!rs->field(1).isNull())
-            line.productId = rs->field(1).toInt();
-        line.quantity = rs->field(2).toDecimal();
-        line.commitmentDate = rs->field(3);
-        line.orderDate = rs->field(4);
+        line.id = rs.field(0).toInt();
+        line.routeId = rs.field(1).toInt();
+        line.quantity = rs.field(2).toDecimal();
+        line.commitmentDate = rs.field(3);
+        line.orderDate = rs.field(4);
         lines.push_back(std::move(line));
     }
     return lines;
+}
+
+std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::RecordSet &rs)
+{
+    std::unordered_map<std::int64_t, RouteSteps> routes;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        RouteSteps steps;
+        for (int k = 0; k < maxRouteSteps; ++k) {
+            const auto &slot = rs.field(1 + k);
+            steps[k].slot = slot.isNull() ? 0 : int(slot.toInt());
+            steps[k].runRate = optionalDecimal(rs.field(1 + maxRouteSteps + k));
+            steps[k].minHours = optionalDecimal(rs.field(1 + 2 * maxRouteSteps + k));
+        }
+        routes.emplace(rs.field(0).toInt(), steps);
+    }
+    return routes;
 }
 
 namespace {
@@ -120,7 +102,8 @@ void append(std::string &array, const std::string &element)
     array += element;
 }
 
-void writeJobs(dbaccess::Database &database, std::span<const LineJobs> lines)
+// The parameters of insertJobs for these lines.
+std::vector<dbaccess::Value> jobArrays(std::span<const LineJobs> lines)
 {
     std::string slots, lineIds, starts, hours;
     for (const LineJobs &line : lines) {
@@ -132,60 +115,77 @@ void writeJobs(dbaccess::Database &database, std::span<const LineJobs> lines)
             append(hours, job.runHours.toString());
         }
     }
-    if (slots.empty())
-        return;
-    database.rsEdit.execute(insertJobs(),
-                            {slots + '}', lineIds + '}', starts + '}', hours + '}'});
+    return {slots + '}', lineIds + '}', starts + '}', hours + '}'};
 }
 
-} // namespace
-
-void insertJobsOfLine(dbaccess::Database &database, const LineJobs &line)
+// Sends the lock and one insert for each group of lines, in one text, and adds up what
+// the inserts wrote.
+Written send(dbaccess::Database &database, int companyId,
+             const std::vector<std::span<const LineJobs>> &groups)
 {
-    writeJobs(database, {&line, 1});
-}
-
-void lockPlanningRun(dbaccess::Database &database, int companyId)
-{
-    // The first key says "a planning run of Brontalo", the second whose.
-    eachRow(database.rsMain,
-            "select pg_advisory_xact_lock(" + std::to_string(planningLockKey) + "," +
-                std::to_string(companyId) + ")",
-            [] {});
-}
-
-namespace {
-
-// Runs `write`; inside a transaction a failed statement would spoil every later one, so
-// there it is undone to a savepoint and the transaction goes on.
-template <typename Write> void undoneWhenItFails(dbaccess::Database &database, Write write)
-{
-    const bool inTransaction = database.connection.inTransaction();
-    if (inTransaction)
-        database.rsEdit.execute("SAVEPOINT brontalo_jobs");
+    std::string text = planningLock(companyId);
+    std::vector<dbaccess::Value> parameters;
+    for (const auto &group : groups) {
+        text += ";\n" + insertJobs();
+        const auto arrays = jobArrays(group);
+        parameters.insert(parameters.end(), arrays.begin(), arrays.end());
+    }
+    auto &rs = database.rsEdit;
+    rs.open(text, parameters);
+    Written written;
     try {
-        write();
-    } catch (const dbaccess::Error &) {
-        if (inTransaction)
-            database.rsEdit.execute("ROLLBACK TO SAVEPOINT brontalo_jobs");
+        while (rs.nextResult()) { // the first result is the lock's
+            rs.moveFirst();
+            written.lines += int(rs.field("lines").toInt());
+            written.jobs += int(rs.field("jobs").toInt());
+        }
+    } catch (...) {
+        rs.close();
         throw;
     }
+    rs.close();
+    return written;
+}
+
+void add(Written &sum, const Written &more)
+{
+    sum.lines += more.lines;
+    sum.jobs += more.jobs;
 }
 
 } // namespace
 
-void insertJobsOfLines(dbaccess::Database &database, const std::vector<LineJobs> &lines)
+Written writeJobs(dbaccess::Database &database, int companyId, const std::vector<LineJobs> &lines)
 {
+    std::vector<std::span<const LineJobs>> groups;
+    const std::span<const LineJobs> all(lines);
+    for (std::size_t first = 0; first < all.size(); first += linesPerStatement)
+        groups.push_back(all.subspan(first, std::min(linesPerStatement, all.size() - first)));
+    if (groups.empty())
+        return {};
     try {
-        undoneWhenItFails(database, [&] { writeJobs(database, lines); });
+        return send(database, companyId, groups);
     } catch (const dbaccess::Error &error) {
         if (lines.size() <= 1 || error.connectionLost())
             throw;
-        // The statement wrote nothing: redo it line by line to keep the lines before
-        // the faulty one and to report the faulty line's own error.
-        for (const LineJobs &line : lines)
-            undoneWhenItFails(database, [&] { insertJobsOfLine(database, line); });
     }
+    // Nothing was written: the groups go one at a time, and a failing one line by line,
+    // to keep the lines before the faulty one and to report the faulty line's own error.
+    Written written;
+    for (const auto &group : groups) {
+        if (groups.size() > 1) {
+            try {
+                add(written, send(database, companyId, {group}));
+                continue;
+            } catch (const dbaccess::Error &error) {
+                if (error.connectionLost())
+                    throw;
+            }
+        }
+        for (std::size_t i = 0; i < group.size(); ++i)
+            add(written, send(database, companyId, {group.subspan(i, 1)}));
+    }
+    return written;
 }
 
 } // namespace data::planning

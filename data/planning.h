@@ -10,16 +10,16 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace dbaccess {
 struct Database;
-}
+class RecordSet;
+} // namespace dbaccess
 
-// What the auto-scheduler reads and writes. Each read is a query or two for the whole
-// run, held in memory with hashed look-ups; the jobs of a line are only ever written
-// in the same statement, so a line has all its jobs or none.
+// What the auto-scheduler reads and writes. A run reads what it plans in one round
+// trip and writes it in another; the jobs of a line are only ever written in the same
+// statement, so a line has all its jobs or none.
 namespace data::planning {
 
 inline constexpr int maxRouteSteps = 10;
@@ -36,7 +36,7 @@ using RouteSteps = std::array<RouteStep, maxRouteSteps>;
 struct OpenLine
 {
     std::int64_t id = 0;
-    std::optional<std::int64_t> productId;
+    std::int64_t routeId = 0; // its product's route type
     dbaccess::Decimal quantity;
     dbaccess::Value commitmentDate; // timestamp or NULL
     dbaccess::Value orderDate;      // timestamp or NULL
@@ -59,36 +59,37 @@ struct LineJobs
     std::vector<NewJob> jobs;
 };
 
-// The route type of every product, oldest assignment row first.
-std::string productRoutes();
 // Steps, run rates and minimum hours of every route type.
 std::string routeSteps();
-// Inserts any number of jobs in one statement, in the order given: four parameters,
-// each an array as text ('{1,2}'), of the slots, line ids, start dates and run hours.
+// Waits until no other planning run of the company holds its lock, and holds it until
+// the end of the text it is sent in: two program instances that plan at the same moment
+// write one after the other, and the second finds the first's jobs.
+std::string planningLock(int companyId);
+// Inserts any number of jobs in one statement, in the order given, of the lines that
+// have no job row yet when it runs (another desk may have planned one since it was
+// read): four parameters, each an array as text ('{1,2}'), of the slots, line ids, start
+// dates and run hours. Gives one row: the lines and the jobs it wrote.
 std::string insertJobs();
 // Lines whose jobs go into one statement: a run of 10,000 lines takes two.
 inline constexpr std::size_t linesPerStatement = 5000;
 
-// Product id → route id of the product's assignment row with the lowest id (0 when
-// that row's route id is NULL). Rows without a product are left out.
-std::unordered_map<std::int64_t, std::int64_t> readProductRoutes(dbaccess::Database &database);
-// Route id → its ten steps.
-std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::Database &database);
-// The company's open lines that have no job row at all, in ascending line id.
-std::vector<OpenLine> readUnplannedLines(dbaccess::Database &database, const Erp &erp);
+// The lines to plan of the current result of `rs` (erp::linesToPlan), in its order.
+std::vector<OpenLine> readLinesToPlan(dbaccess::RecordSet &rs);
+// Route id → its ten steps, of the current result of `rs` (routeSteps).
+std::unordered_map<std::int64_t, RouteSteps> readRoutes(dbaccess::RecordSet &rs);
 
-// Waits until no other planning run of the company holds its lock, and holds it until
-// the end of the transaction it is taken in: two program instances that plan at the
-// same moment plan one after the other, and the second finds the first's jobs.
-void lockPlanningRun(dbaccess::Database &database, int companyId);
+// What was written.
+struct Written
+{
+    int lines = 0;
+    int jobs = 0;
+};
 
-// Inserts the jobs of one line in a single statement, so that a failure leaves the
-// line without any row. Does nothing for an empty list.
-void insertJobsOfLine(dbaccess::Database &database, const LineJobs &line);
-// Inserts the jobs of several lines (up to `linesPerStatement`) in a single statement.
-// Should it fail, it wrote nothing, and the lines are inserted again one statement
-// each, in order: the lines before the failing one end up planned, and that line's own
-// error is thrown.
-void insertJobsOfLines(dbaccess::Database &database, const std::vector<LineJobs> &lines);
+// Writes the jobs of the lines in one round trip, under the company's planning lock, a
+// statement for each `linesPerStatement` lines; a line that has job rows by then is left
+// out. Should that fail, it wrote nothing, and the statements go again one round trip
+// each, and those of a failing statement line by line: the lines before the faulty one
+// end up written, and that line's own error is thrown.
+Written writeJobs(dbaccess::Database &database, int companyId, const std::vector<LineJobs> &lines);
 
 } // namespace data::planning

@@ -69,50 +69,71 @@ std::vector<RouteType> readActiveRouteTypes(dbaccess::RecordSet &rs)
     return routes;
 }
 
-void storeIconPlace(dbaccess::RecordSet &rsEdit, std::int64_t workCentreId, int x, int y)
+namespace {
+
+std::string place(const std::optional<std::int64_t> &coordinate)
 {
-    OpenResult open(rsEdit,
-                    "select * from brontalo_workcenter where id=" + std::to_string(workCentreId));
-    if (rsEdit.recordCount() == 0)
-        return; // the work centre is gone: nothing to store
-    if (rsEdit.isNull("posx")) {
-        rsEdit.setField("posx", x);
-        rsEdit.setField("posy", y);
-        rsEdit.update();
-    } else if (rsEdit.field("posx").toInt() != x) {
-        rsEdit.setField("posx", x);
-        rsEdit.update();
-    }
-    if (rsEdit.isNull("posy") || rsEdit.field("posy").toInt() != y) {
-        rsEdit.setField("posy", y);
-        rsEdit.update();
-    }
+    return coordinate ? std::to_string(*coordinate) : "NULL";
 }
 
-std::int64_t saveWorkCentre(dbaccess::Database &database, const WorkCentreEdit &edit)
+// The condition that the work centre's row w holds what the window showed of it. NULLs
+// read as the window reads them (0, or no value).
+std::string stillAsShown(const WorkCentre &shown, std::vector<dbaccess::Value> &values)
 {
-    auto &rsEdit = database.rsEdit;
+    values.push_back(shown.name);
+    values.push_back(shown.dailyHours);
+    values.push_back(shown.runRate ? dbaccess::Value(*shown.runRate) : dbaccess::Value());
+    return "w.id=" + std::to_string(shown.id) + " and w.name=CAST(? AS text) and "
+           "coalesce(w.iconstyle,0)=" + std::to_string(shown.iconStyle) +
+           " and coalesce(w.dailyworkhours,0)=round(CAST(? AS numeric),2) and "
+           "coalesce(w.saturdayworked,false)=" + (shown.saturdayWorked ? "true" : "false") +
+           " and coalesce(w.sundayworked,false)=" + (shown.sundayWorked ? "true" : "false") +
+           " and w.runrate is not distinct from round(CAST(? AS numeric),3) and w.posx is not "
+           "distinct from " + place(shown.posX) + " and w.posy is not distinct from " +
+           place(shown.posY);
+}
+
+} // namespace
+
+bool storeIconPlace(dbaccess::RecordSet &rsEdit, const WorkCentre &shown, int x, int y)
+{
+    if (shown.posX == x && shown.posY == y)
+        return false;
     OpenResult open(rsEdit,
-                    "select * from brontalo_workcenter where id=" + std::to_string(edit.id));
-    if (rsEdit.recordCount() == 0) {
-        std::int64_t sequence = 1;
-        eachRow(database.rsMain,
-                "select coalesce(max(sequence),0)+1 from brontalo_workcenter",
-                [&] { sequence = database.rsMain.field(0).toInt(); });
-        rsEdit.addNew();
-        rsEdit.setField("sequence", sequence);
-        rsEdit.setField("active", 1);
+                    "update brontalo_workcenter as w set posx=" + std::to_string(x) +
+                        ",posy=" + std::to_string(y) + " where w.id=" + std::to_string(shown.id) +
+                        " and w.posx is not distinct from " + place(shown.posX) +
+                        " and w.posy is not distinct from " + place(shown.posY) +
+                        " returning w.id");
+    return rsEdit.recordCount() > 0;
+}
+
+std::optional<std::int64_t> saveWorkCentre(dbaccess::Database &database,
+                                           const WorkCentreEdit &edit, const WorkCentre &shown)
+{
+    // Typed text and numbers as bound values, in the order of the columns written.
+    std::vector<dbaccess::Value> values{edit.iconStyle,     edit.name,         edit.dailyHours,
+                                        edit.saturdayWorked, edit.sundayWorked, edit.runRate,
+                                        edit.posX,          edit.posY};
+    const std::string columns = "iconstyle,name,dailyworkhours,saturdayworked,sundayworked,"
+                                "runrate,posx,posy";
+    const std::string typed = "CAST(? AS integer),CAST(? AS text),CAST(? AS numeric),CAST(? AS "
+                              "integer)<>0,CAST(? AS integer)<>0,CAST(? AS numeric),CAST(? AS "
+                              "integer),CAST(? AS integer)";
+    std::string sql;
+    if (edit.id <= 0) {
+        sql = "insert into brontalo_workcenter(sequence,active," + columns +
+              ") select coalesce(max(sequence),0)+1,true," + typed +
+              " from brontalo_workcenter returning id";
+    } else {
+        sql = "update brontalo_workcenter as w set (" + columns + ")=(" + typed + ") where " +
+              stillAsShown(shown, values) + " returning w.id";
     }
-    rsEdit.setField("iconstyle", edit.iconStyle);
-    rsEdit.setField("name", edit.name);
-    rsEdit.setField("dailyworkhours", edit.dailyHours);
-    rsEdit.setField("saturdayworked", edit.saturdayWorked);
-    rsEdit.setField("sundayworked", edit.sundayWorked);
-    rsEdit.setField("runrate", edit.runRate);
-    rsEdit.setField("posx", edit.posX);
-    rsEdit.setField("posy", edit.posY);
-    rsEdit.update();
-    return rsEdit.field("id").toInt();
+    auto &rsEdit = database.rsEdit;
+    OpenResult open(rsEdit, sql, values);
+    if (rsEdit.recordCount() == 0)
+        return std::nullopt;
+    return rsEdit.field(0).toInt();
 }
 
 } // namespace data

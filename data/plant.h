@@ -43,10 +43,10 @@ std::string activeRouteTypes();
 std::vector<WorkCentre> readActiveWorkCentres(dbaccess::RecordSet &rs);
 std::vector<RouteType> readActiveRouteTypes(dbaccess::RecordSet &rs);
 
-// Writes a dragged icon's place to its work centre through the updatable set: both
-// coordinates when none was stored yet, otherwise each one that changed, each as its
-// own write. Nothing is written when the place is unchanged or the row is gone.
-void storeIconPlace(dbaccess::RecordSet &rsEdit, std::int64_t workCentreId, int x, int y);
+// Writes a dragged icon's place to its work centre, in one statement, while the row still
+// holds the place the window showed (`shown`, as loaded or last written). True when it
+// wrote; false when the place is unchanged, had changed meanwhile, or the row is gone.
+bool storeIconPlace(dbaccess::RecordSet &rsEdit, const WorkCentre &shown, int x, int y);
 
 // What the work-centre editor stores of one work centre.
 struct WorkCentreEdit
@@ -62,11 +62,15 @@ struct WorkCentreEdit
     int posY = 0;
 };
 
-// Writes the work centre's row through the updatable set, the typed name as a bound
-// value, and gives its id. A work centre without a stored row gets a new one: active,
-// and with a sequence one more than the highest stored (active or not), so that it
-// sorts after every other at the next start and keeps the slot it has now. The
-// sequence and active flag of a stored row are never changed.
-std::int64_t saveWorkCentre(dbaccess::Database &database, const WorkCentreEdit &edit);
+// Writes the work centre's row in one statement, the typed name as a bound value, and
+// gives its id. A work centre without a stored row gets a new one: active, and with a
+// sequence one more than the highest stored (active or not), so that it sorts after
+// every other at the next start and keeps the slot it has now. A stored row is written
+// only while it still holds what the window showed of it (`shown`, as loaded or last
+// written; numbers as typed count as stored, to the column's places); nothing when it
+// had changed meanwhile or is gone. The sequence and active flag of a stored row are
+// never changed.
+std::optional<std::int64_t> saveWorkCentre(dbaccess::Database &database,
+                                           const WorkCentreEdit &edit, const WorkCentre &shown);
 
 } // namespace data

@@ -55,10 +55,21 @@ std::optional<StoredRates> readStoredRates(dbaccess::RecordSet &rs, std::int64_t
 std::int64_t createRoute(dbaccess::RecordSet &rsEdit, int sequence, const std::string &name,
                          const std::vector<Step> &steps);
 
-// Renames a route type and gives it these steps in one row write; the steps after the
-// new last one (step, rate and minimum) become NULL. False when the row is gone; then
+// What the route path editor showed of a route type when it opened it: its name, its
+// steps up to the first empty one, and the rates and minimums of every step as stored.
+struct ShownRoute
+{
+    std::int64_t id = 0;
+    std::string name;
+    std::vector<int> steps;
+    StoredRates rates;
+};
+
+// Renames a route type and gives it these steps in one statement; the steps after the
+// new last one (step, rate and minimum) become NULL. Written only while the row still
+// holds what was shown; false when it had changed meanwhile or is gone, and then
 // nothing is written.
-bool applyRoute(dbaccess::RecordSet &rsEdit, std::int64_t routeId, const std::string &name,
+bool applyRoute(dbaccess::RecordSet &rsEdit, const ShownRoute &shown, const std::string &name,
                 const std::vector<Step> &steps);
 
 } // namespace data::routes

@@ -21,4 +21,16 @@ std::string readCompanyName(dbaccess::Database &database, int companyId)
     return findCompanyName(database.rsMain, companyId).value_or(std::string());
 }
 
+StartFound readStart(dbaccess::Database &database)
+{
+    database.connection.sendAlong(erp::erpColumnsQuery());
+    database.connection.sendAlong(ownTablesQuery());
+    StartFound found;
+    auto &rs = database.rsMain;
+    found.missingTables = erp::missingTables(rs); // the round trip; the others come with it
+    found.erpColumns = erp::readErpColumns(rs);
+    found.ownTables = readOwnTablesFound(rs);
+    return found;
+}
+
 } // namespace data

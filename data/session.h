@@ -1,7 +1,11 @@
 #pragma once
 
+#include "data/erp_tables.h"
+#include "data/own_tables.h"
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace dbaccess {
 struct Database;
@@ -17,5 +21,16 @@ std::optional<std::string> findCompanyName(dbaccess::RecordSet &rs, int companyI
 // The name of ERP company `companyId`, empty when there is no such company or its
 // name is NULL.
 std::string readCompanyName(dbaccess::Database &database, int companyId);
+
+// What the start reads of the database before it reads any table, in one round trip:
+// the ERP tables the database lacks, the ERP columns it has and what it holds of the own
+// tables.
+struct StartFound
+{
+    std::vector<std::string> missingTables;
+    erp::ErpColumns erpColumns;
+    OwnTablesFound ownTables;
+};
+StartFound readStart(dbaccess::Database &database);
 
 } // namespace data

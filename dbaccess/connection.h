@@ -1,11 +1,18 @@
 #pragma once
 
-#include <memory>
+#include "dbaccess/result.h"
+#include "dbaccess/value.h"
+
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace dbaccess {
 
-// The program's one ODBC connection. Every statement commits on its own.
+// The program's one ODBC connection. Every text sent on it is one round trip to the
+// server and runs as one transaction: a text of several statements (separated by ";")
+// counts whole or, when one of them fails, not at all.
 class Connection final
 {
 public:
@@ -24,37 +31,32 @@ public:
 
     static constexpr long loginTimeoutSeconds = 10;
 
-    // The connection handle (SQLHDBC) for the record sets of this layer.
-    void *handle() const;
+    // Sends `sql` (one statement or several) with `parameters` bound to its "?" marks,
+    // and the reads waiting to go along, in one round trip. Gives one result per
+    // statement of `sql`; the results of the reads sent along are kept until a record
+    // set opens them. Throws dbaccess::Error when any of them fails.
+    std::vector<Result> send(std::string_view sql, const std::vector<Value> &parameters = {});
 
-    // True between the start and the end of a Transaction on this connection.
-    bool inTransaction() const { return m_inTransaction; }
+    // A read (one statement) to send along with the next text sent on this connection,
+    // after it, in the same round trip. Its result is kept for the record set that opens
+    // the same text with the same parameters, which then sends nothing. A kept result
+    // is forgotten as soon as anything else is sent, since it may be out of date then.
+    // A read that is waiting already, or kept and not opened yet, is not asked again.
+    void sendAlong(std::string sql, std::vector<Value> parameters = {});
+    // The kept result of a read sent along, taken out; nothing when there is none.
+    std::optional<Result> takeKept(std::string_view sql, const std::vector<Value> &parameters);
 
 private:
-    friend class Transaction;
+    struct Read
+    {
+        std::string sql;
+        std::vector<Value> parameters;
+        Result result;
+    };
+
     void *m_dbc = nullptr;
-    bool m_inTransaction = false;
-};
-
-// Statements sent on the connection while it lives form one transaction: all of them
-// count once `commit` succeeded, none of them when it goes away without (an error, a
-// lost connection). Afterwards every statement commits on its own again.
-class Transaction final
-{
-public:
-    explicit Transaction(Connection &connection);
-    ~Transaction();
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-
-    // Throws dbaccess::Error when the database could not commit.
-    void commit();
-
-private:
-    void end(bool keep);
-
-    Connection &m_connection;
-    bool m_open = true;
+    std::vector<Read> m_along; // waiting to be sent
+    std::vector<Read> m_kept;  // sent along, not opened yet
 };
 
 } // namespace dbaccess

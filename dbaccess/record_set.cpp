@@ -3,10 +3,8 @@
 #include "dbaccess/connection.h"
 #include "dbaccess/error.h"
 #include "dbaccess/odbc_call.h"
-#include "dbaccess/odbc_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
 
 namespace dbaccess {
@@ -60,137 +58,6 @@ bool isPlainTypeName(const std::string &name)
     });
 }
 
-// Reads a whole text column, in as many pieces as it needs.
-std::optional<std::string> readText(SQLHSTMT stmt, SQLUSMALLINT column)
-{
-    std::basic_string<SQLWCHAR> text;
-    SQLWCHAR buffer[2048];
-    for (;;) {
-        SQLLEN indicator = 0;
-        const SQLRETURN rc =
-            SQLGetData(stmt, column, SQL_C_WCHAR, buffer, sizeof buffer, &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        odbc::check(rc, SQL_HANDLE_STMT, stmt, "could not read a text field");
-        if (indicator == SQL_NULL_DATA)
-            return std::nullopt;
-        const std::size_t capacity = sizeof buffer / sizeof buffer[0] - 1;
-        std::size_t got = capacity;
-        if (indicator != SQL_NO_TOTAL && std::size_t(indicator) / sizeof(SQLWCHAR) < capacity)
-            got = std::size_t(indicator) / sizeof(SQLWCHAR);
-        text.append(buffer, got);
-        if (rc == SQL_SUCCESS)
-            break;
-    }
-    return odbc::toUtf8(text.data(), text.size());
-}
-
-std::optional<std::string> readAscii(SQLHSTMT stmt, SQLUSMALLINT column)
-{
-    char buffer[512];
-    SQLLEN indicator = 0;
-    const SQLRETURN rc = SQLGetData(stmt, column, SQL_C_CHAR, buffer, sizeof buffer, &indicator);
-    odbc::check(rc, SQL_HANDLE_STMT, stmt, "could not read a field");
-    if (indicator == SQL_NULL_DATA)
-        return std::nullopt;
-    // A number longer than the buffer would be read cut short: refuse it instead.
-    if (rc == SQL_SUCCESS_WITH_INFO)
-        throw Error("a number of more than " + std::to_string(sizeof buffer - 1) +
-                    " characters cannot be read");
-    return std::string(buffer);
-}
-
-Decimal decimalFromText(const std::string &text)
-{
-    if (auto exact = Decimal::parse(text))
-        return *exact;
-    double value = 0;
-    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc())
-        throw Error("the value '" + text + "' is not a number");
-    return Decimal::fromDouble(value);
-}
-
-Value readCell(SQLHSTMT stmt, SQLUSMALLINT column, short sqlType, const std::string &typeName)
-{
-    if (typeName == "bool" || sqlType == SQL_BIT) {
-        const auto text = readAscii(stmt, column);
-        if (!text)
-            return {};
-        const bool truth = *text == "1" || *text == "t" || *text == "true" || *text == "TRUE";
-        return Value(truth ? 1 : 0);
-    }
-    switch (sqlType) {
-    case SQL_TINYINT:
-    case SQL_SMALLINT:
-    case SQL_INTEGER:
-    case SQL_BIGINT: {
-        SQLBIGINT number = 0;
-        SQLLEN indicator = 0;
-        odbc::check(SQLGetData(stmt, column, SQL_C_SBIGINT, &number, 0, &indicator),
-                    SQL_HANDLE_STMT, stmt, "could not read an integer field");
-        return indicator == SQL_NULL_DATA ? Value() : Value(std::int64_t(number));
-    }
-    case SQL_NUMERIC:
-    case SQL_DECIMAL:
-    case SQL_REAL:
-    case SQL_FLOAT:
-    case SQL_DOUBLE: {
-        const auto text = readAscii(stmt, column);
-        return text ? Value(decimalFromText(*text)) : Value();
-    }
-    case SQL_TYPE_DATE:
-    case SQL_DATE: {
-        SQL_DATE_STRUCT date{};
-        SQLLEN indicator = 0;
-        odbc::check(SQLGetData(stmt, column, SQL_C_TYPE_DATE, &date, sizeof date, &indicator),
-                    SQL_HANDLE_STMT, stmt, "could not read a date field");
-        if (indicator == SQL_NULL_DATA)
-            return {};
-        return Value(Date::fromYmd(date.year, date.month, date.day));
-    }
-    case SQL_TYPE_TIMESTAMP:
-    case SQL_TIMESTAMP: {
-        SQL_TIMESTAMP_STRUCT ts{};
-        SQLLEN indicator = 0;
-        odbc::check(SQLGetData(stmt, column, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &indicator),
-                    SQL_HANDLE_STMT, stmt, "could not read a timestamp field");
-        if (indicator == SQL_NULL_DATA)
-            return {};
-        return Value(Timestamp{Date::fromYmd(ts.year, ts.month, ts.day),
-                               ts.hour * 3600 + ts.minute * 60 + ts.second});
-    }
-    default: {
-        auto text = readText(stmt, column);
-        return text ? Value(std::move(*text)) : Value();
-    }
-    }
-}
-
-// Binds the values to the statement's "?" marks as wide text (or NULL), which the
-// statement casts to each column's type. The buffers must outlive the execution.
-struct BoundParameters
-{
-    std::vector<std::basic_string<SQLWCHAR>> texts;
-    std::vector<SQLLEN> lengths;
-
-    BoundParameters(SQLHSTMT stmt, const std::vector<Value> &values)
-    {
-        texts.reserve(values.size());
-        lengths.resize(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            texts.push_back(odbc::toWide(values[i].toText()));
-            auto &text = texts.back();
-            lengths[i] = values[i].isNull() ? SQL_NULL_DATA : SQLLEN(text.size() * sizeof(SQLWCHAR));
-            const SQLULEN size = std::max<SQLULEN>(1, text.size());
-            odbc::check(SQLBindParameter(stmt, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, SQL_C_WCHAR,
-                                         SQL_WVARCHAR, size, 0, text.data(),
-                                         SQLLEN(text.size() * sizeof(SQLWCHAR)), &lengths[i]),
-                        SQL_HANDLE_STMT, stmt, "could not bind a statement parameter");
-        }
-    }
-};
-
 } // namespace
 
 RecordSet::RecordSet(Connection &connection, Access access)
@@ -206,9 +73,8 @@ void RecordSet::open(std::string_view sql, const std::vector<Value> &parameters)
         throw Error("the record set is already open");
     m_sql = std::string(sql);
     m_parameters = parameters;
-    m_columns.clear();
-    m_cells.clear();
-    m_rowCount = 0;
+    m_result = {};
+    m_later.clear();
     m_position = 0;
     m_fetched = false;
     m_addingNew = false;
@@ -223,81 +89,42 @@ void RecordSet::open(std::string_view sql, const std::vector<Value> &parameters)
 
 void RecordSet::fetch()
 {
-    odbc::Statement stmt(static_cast<SQLHDBC>(m_connection.handle()));
-    BoundParameters bound(stmt.get(), m_parameters);
-    auto wide = odbc::toWide(m_sql);
-    odbc::check(SQLExecDirectW(stmt.get(), wide.data(), SQLINTEGER(wide.size())), SQL_HANDLE_STMT,
-                stmt.get(), "the statement failed");
-    readResult(stmt.get());
-}
-
-void RecordSet::openTables()
-{
-    if (m_open)
-        throw Error("the record set is already open");
-    m_sql.clear();
-    m_parameters.clear();
-    odbc::Statement stmt(static_cast<SQLHDBC>(m_connection.handle()));
-    odbc::check(SQLTablesW(stmt.get(), nullptr, 0, nullptr, 0, nullptr, 0, nullptr, 0),
-                SQL_HANDLE_STMT, stmt.get(), "could not read the table catalogue");
-    readResult(stmt.get());
-}
-
-void RecordSet::readResult(void *handle)
-{
-    const SQLHSTMT stmt = static_cast<SQLHSTMT>(handle);
-    SQLSMALLINT columnCount = 0;
-    odbc::check(SQLNumResultCols(stmt, &columnCount), SQL_HANDLE_STMT, stmt,
-                "could not read the result");
-    m_columns.clear();
-    m_cells.clear();
-    m_rowCount = 0;
+    std::deque<Result> results;
+    if (auto kept = m_connection.takeKept(m_sql, m_parameters))
+        results.push_back(std::move(*kept));
+    else
+        for (Result &result : m_connection.send(m_sql, m_parameters))
+            results.push_back(std::move(result));
+    m_result = results.empty() ? Result() : std::move(results.front());
+    if (!results.empty())
+        results.pop_front();
+    m_later = std::move(results);
     m_position = 0;
-    if (columnCount == 0) {
-        m_open = false;
-        return;
-    }
-    for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columnCount); ++c) {
-        SQLWCHAR name[256] = {};
-        SQLSMALLINT nameLength = 0, type = 0, digits = 0, nullable = 0;
-        SQLULEN size = 0;
-        odbc::check(SQLDescribeColW(stmt, c, name, 256, &nameLength, &type, &size, &digits,
-                                    &nullable),
-                    SQL_HANDLE_STMT, stmt, "could not read the result columns");
-        SQLWCHAR typeName[128] = {};
-        SQLSMALLINT typeNameLength = 0;
-        SQLColAttributeW(stmt, c, SQL_DESC_TYPE_NAME, typeName, sizeof typeName, &typeNameLength,
-                         nullptr);
-        Column column;
-        column.name = odbc::toUtf8(name, std::min<std::size_t>(nameLength, 255));
-        column.lowerName = lowered(column.name);
-        column.typeName =
-            lowered(odbc::toUtf8(typeName, std::min<std::size_t>(typeNameLength / sizeof(SQLWCHAR), 127)));
-        column.sqlType = type;
-        m_columns.push_back(std::move(column));
-    }
-    for (;;) {
-        const SQLRETURN rc = SQLFetch(stmt);
-        if (rc == SQL_NO_DATA)
-            break;
-        odbc::check(rc, SQL_HANDLE_STMT, stmt, "could not read a result row");
-        for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(columnCount); ++c)
-            m_cells.push_back(readCell(stmt, c, m_columns[c - 1].sqlType, m_columns[c - 1].typeName));
-        ++m_rowCount;
-    }
     m_fetched = true;
-    m_open = true;
+    // A single statement that returns no rows leaves the set closed.
+    m_open = !m_result.columns.empty() || !m_later.empty();
+}
+
+bool RecordSet::nextResult()
+{
+    requireOpen();
+    if (!m_fetched)
+        fetch();
+    if (m_later.empty())
+        return false;
+    m_result = std::move(m_later.front());
+    m_later.pop_front();
+    m_position = 0;
+    return true;
 }
 
 void RecordSet::fetchColumnsOnly()
 {
     // Only the column names and types are wanted: ask for no rows at all.
-    odbc::Statement stmt(static_cast<SQLHDBC>(m_connection.handle()));
-    BoundParameters bound(stmt.get(), m_parameters);
-    auto wide = odbc::toWide("SELECT * FROM (" + m_sql + ") AS columns_only LIMIT 0");
-    odbc::check(SQLExecDirectW(stmt.get(), wide.data(), SQLINTEGER(wide.size())), SQL_HANDLE_STMT,
-                stmt.get(), "the statement failed");
-    readResult(stmt.get());
+    auto results =
+        m_connection.send("SELECT * FROM (" + m_sql + ") AS columns_only LIMIT 0", m_parameters);
+    m_result = results.empty() ? Result() : std::move(results.front());
+    m_position = 0;
     m_fetched = false; // the rows themselves are still to be read if asked for
 }
 
@@ -305,19 +132,11 @@ std::int64_t RecordSet::execute(std::string_view sql, const std::vector<Value> &
 {
     if (m_open)
         throw Error("the record set is already open");
-    return runStatement(sql, parameters);
-}
-
-std::int64_t RecordSet::runStatement(std::string_view sql, const std::vector<Value> &parameters)
-{
-    odbc::Statement stmt(static_cast<SQLHDBC>(m_connection.handle()));
-    BoundParameters bound(stmt.get(), parameters);
-    auto wide = odbc::toWide(sql);
-    odbc::check(SQLExecDirectW(stmt.get(), wide.data(), SQLINTEGER(wide.size())), SQL_HANDLE_STMT,
-                stmt.get(), "the statement failed");
-    SQLLEN changed = 0;
-    SQLRowCount(stmt.get(), &changed);
-    return changed < 0 ? 0 : changed;
+    const auto results = m_connection.send(sql, parameters);
+    std::int64_t changed = 0;
+    for (const Result &result : results)
+        changed += result.changed;
+    return changed;
 }
 
 void RecordSet::close()
@@ -326,9 +145,8 @@ void RecordSet::close()
     m_fetched = false;
     m_addingNew = false;
     m_pending.clear();
-    m_columns.clear();
-    m_cells.clear();
-    m_rowCount = 0;
+    m_result = {};
+    m_later.clear();
     m_position = 0;
 }
 
@@ -352,7 +170,7 @@ std::size_t RecordSet::recordCount()
     requireOpen();
     if (!m_fetched)
         fetch();
-    return m_rowCount;
+    return m_result.rows;
 }
 
 void RecordSet::moveFirst()
@@ -372,34 +190,42 @@ bool RecordSet::eof() { return m_position >= recordCount(); }
 int RecordSet::fieldCount()
 {
     recordCount();
-    return int(m_columns.size());
+    return int(m_result.columns.size());
 }
 
 std::string RecordSet::fieldName(int ordinal)
 {
     if (ordinal < 0 || ordinal >= fieldCount())
         throw Error("no field number " + std::to_string(ordinal));
-    return m_columns[ordinal].name;
+    return m_result.columns[ordinal].name;
 }
 
 int RecordSet::ordinalOf(std::string_view name)
 {
-    if (m_columns.empty())
+    if (m_result.columns.empty())
         recordCount();
     const std::string lower = lowered(name);
-    for (std::size_t i = 0; i < m_columns.size(); ++i)
-        if (m_columns[i].lowerName == lower)
+    for (std::size_t i = 0; i < m_result.columns.size(); ++i)
+        if (m_result.columns[i].lowerName == lower)
             return int(i);
     throw Error("the result has no field named " + std::string(name));
+}
+
+bool RecordSet::hasField(std::string_view name)
+{
+    recordCount();
+    const std::string lower = lowered(name);
+    return std::any_of(m_result.columns.begin(), m_result.columns.end(),
+                       [&](const Result::Column &column) { return column.lowerName == lower; });
 }
 
 const Value &RecordSet::currentCell(int ordinal)
 {
     if (eof())
         throw Error("no current row");
-    if (ordinal < 0 || ordinal >= int(m_columns.size()))
+    if (ordinal < 0 || ordinal >= int(m_result.columns.size()))
         throw Error("no field number " + std::to_string(ordinal));
-    return m_cells[m_position * m_columns.size() + std::size_t(ordinal)];
+    return m_result.cells[m_position * m_result.columns.size() + std::size_t(ordinal)];
 }
 
 const Value &RecordSet::field(int ordinal)
@@ -417,10 +243,10 @@ const Value &RecordSet::field(std::string_view name)
 void RecordSet::addNew()
 {
     requireUpdatable();
-    if (m_columns.empty())
+    if (m_result.columns.empty())
         fetchColumnsOnly();
     m_addingNew = true;
-    m_pending.assign(m_columns.size(), std::nullopt);
+    m_pending.assign(m_result.columns.size(), std::nullopt);
 }
 
 void RecordSet::setField(std::string_view name, Value value)
@@ -429,8 +255,8 @@ void RecordSet::setField(std::string_view name, Value value)
     if (!m_addingNew) {
         if (eof())
             throw Error("no current row to change");
-        if (m_pending.size() != m_columns.size())
-            m_pending.assign(m_columns.size(), std::nullopt);
+        if (m_pending.size() != m_result.columns.size())
+            m_pending.assign(m_result.columns.size(), std::nullopt);
     }
     m_pending[std::size_t(ordinalOf(name))] = std::move(value);
 }
@@ -438,7 +264,7 @@ void RecordSet::setField(std::string_view name, Value value)
 std::string RecordSet::castFor(int ordinal) const
 {
     // Every value travels as text; the statement turns it into the column's type.
-    const Column &column = m_columns[std::size_t(ordinal)];
+    const Result::Column &column = m_result.columns[std::size_t(ordinal)];
     std::string type;
     if (column.typeName == "bool" || column.sqlType == SQL_BIT) {
         type = "boolean";
@@ -487,43 +313,36 @@ void RecordSet::insertPendingRow()
     std::string names;
     std::string marks;
     std::vector<Value> values;
-    for (std::size_t c = 0; c < m_columns.size(); ++c) {
+    for (std::size_t c = 0; c < m_result.columns.size(); ++c) {
         if (!m_pending[c])
             continue;
-        names += (names.empty() ? "" : ",") + quotedIdentifier(m_columns[c].name);
+        names += (names.empty() ? "" : ",") + quotedIdentifier(m_result.columns[c].name);
         marks += (marks.empty() ? "" : ",") + castFor(int(c));
         values.push_back(*m_pending[c]);
     }
     // The stored row is read back in the set's own columns, whatever the SELECT named.
     std::string returning;
-    for (const Column &column : m_columns)
+    for (const Result::Column &column : m_result.columns)
         returning += (returning.empty() ? "" : ",") + quotedIdentifier(column.name);
     const std::string sql = names.empty()
                                 ? "INSERT INTO " + m_table + " DEFAULT VALUES RETURNING " + returning
                                 : "INSERT INTO " + m_table + " (" + names + ") VALUES (" + marks +
                                       ") RETURNING " + returning;
 
-    odbc::Statement stmt(static_cast<SQLHDBC>(m_connection.handle()));
-    BoundParameters bound(stmt.get(), values);
-    auto wide = odbc::toWide(sql);
-    odbc::check(SQLExecDirectW(stmt.get(), wide.data(), SQLINTEGER(wide.size())), SQL_HANDLE_STMT,
-                stmt.get(), "the new row could not be written");
+    auto results = m_connection.send(sql, values);
+    if (results.empty() || results.front().rows != 1)
+        throw Error("the new row could not be read back");
 
     // The row as stored, with the id the database gave it, becomes the current row;
     // a set opened only to add rows then holds the rows written through it.
     if (!m_fetched) {
-        m_cells.clear();
-        m_rowCount = 0;
+        m_result.cells.clear();
+        m_result.rows = 0;
         m_fetched = true;
     }
-    const SQLRETURN fetched = SQLFetch(stmt.get());
-    if (fetched == SQL_NO_DATA)
-        throw Error("the new row could not be read back");
-    odbc::check(fetched, SQL_HANDLE_STMT, stmt.get(), "the new row could not be read back");
-    for (std::size_t c = 0; c < m_columns.size(); ++c)
-        m_cells.push_back(readCell(stmt.get(), SQLUSMALLINT(c + 1), m_columns[c].sqlType,
-                                   m_columns[c].typeName));
-    m_position = m_rowCount++;
+    const Result &stored = results.front();
+    m_result.cells.insert(m_result.cells.end(), stored.cells.begin(), stored.cells.end());
+    m_position = m_result.rows++;
     m_addingNew = false;
 }
 
@@ -537,18 +356,18 @@ void RecordSet::updateCurrentRow()
     for (std::size_t c = 0; c < m_pending.size(); ++c) {
         if (!m_pending[c])
             continue;
-        assignments += (assignments.empty() ? "" : ",") + quotedIdentifier(m_columns[c].name) +
-                       "=" + castFor(int(c));
+        assignments += (assignments.empty() ? "" : ",") +
+                       quotedIdentifier(m_result.columns[c].name) + "=" + castFor(int(c));
         values.push_back(*m_pending[c]);
     }
     if (values.empty())
         return;
     values.push_back(currentCell(idColumn));
-    runStatement("UPDATE " + m_table + " SET " + assignments + " WHERE id=" + castFor(idColumn),
-            values);
+    m_connection.send(
+        "UPDATE " + m_table + " SET " + assignments + " WHERE id=" + castFor(idColumn), values);
     for (std::size_t c = 0; c < m_pending.size(); ++c)
         if (m_pending[c])
-            m_cells[m_position * m_columns.size() + c] = *m_pending[c];
+            m_result.cells[m_position * m_result.columns.size() + c] = *m_pending[c];
 }
 
 } // namespace dbaccess

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "dbaccess/result.h"
 #include "dbaccess/value.h"
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,9 +14,10 @@ namespace dbaccess {
 
 class Connection;
 
-// A result held whole on the client, read forward row by row. An updatable set
-// also adds and changes rows of the one table its SELECT reads, writing every
-// value as a bound parameter, and carries the statements that return no rows.
+// A result held whole on the client, read forward row by row. A text of several
+// statements gives one result for each, read one after the other. An updatable set
+// also adds and changes rows of the one table its SELECT reads, writing every value as
+// a bound parameter, and carries the statements that return no rows.
 class RecordSet final
 {
 public:
@@ -24,16 +27,19 @@ public:
     RecordSet(const RecordSet &) = delete;
     RecordSet &operator=(const RecordSet &) = delete;
 
-    // Sends the statement. A statement that returns rows leaves the set open on its
-    // first row (or at its end when empty); any other statement runs and the set
-    // stays closed. Opening an open set is an error. On an updatable set a SELECT is
-    // only fetched when its rows are read, so opening it just to add rows costs no fetch.
+    // Sends the text in one round trip, or takes the result of a read sent along with an
+    // earlier one (Connection::sendAlong). A text that returns rows leaves the set open
+    // on its first row (or at its end when empty); a single statement that returns none
+    // runs and the set stays closed. Opening an open set is an error. On an updatable set
+    // a SELECT is only fetched when its rows are read, so opening it just to add rows
+    // costs no fetch.
     void open(std::string_view sql);
     // The same with `parameters` bound to the query's "?" marks as text, which the query
     // casts where it needs another type ("cast(? as text)").
     void open(std::string_view sql, const std::vector<Value> &parameters);
-    // The connection's catalogue of tables, any schema and type; column 2 is the name.
-    void openTables();
+    // Moves to the result of the next statement of the text, on its first row; false,
+    // and the set stays where it is, when the text had no more statements.
+    bool nextResult();
     // Runs a statement that returns no rows with `parameters` bound to its "?" marks,
     // and gives the number of rows it changed. The set must be closed.
     std::int64_t execute(std::string_view sql, const std::vector<Value> &parameters = {});
@@ -51,6 +57,8 @@ public:
     const Value &field(int ordinal);
     const Value &field(std::string_view name);
     bool isNull(std::string_view name) { return field(name).isNull(); }
+    // Whether the result has a column of that name, whatever its letter case.
+    bool hasField(std::string_view name);
 
     // Updatable sets only: start a new row, assign fields by name, write the new row
     // (reading back the id the database gave it) or the changed fields of the current row.
@@ -59,23 +67,13 @@ public:
     void update();
 
 private:
-    struct Column
-    {
-        std::string name;
-        std::string lowerName;
-        std::string typeName;
-        short sqlType = 0;
-    };
-
     void requireOpen() const;
     void requireUpdatable() const;
     void fetch();
     void fetchColumnsOnly();
-    void readResult(void *stmt);
     int ordinalOf(std::string_view name);
     const Value &currentCell(int ordinal);
     std::string castFor(int ordinal) const;
-    std::int64_t runStatement(std::string_view sql, const std::vector<Value> &parameters);
     void insertPendingRow();
     void updateCurrentRow();
 
@@ -86,9 +84,8 @@ private:
     std::string m_sql;
     std::vector<Value> m_parameters; // bound to the "?" marks of m_sql
     std::string m_table;
-    std::vector<Column> m_columns;
-    std::vector<Value> m_cells; // row-major, m_columns.size() per row
-    std::size_t m_rowCount = 0;
+    Result m_result;                // the current result
+    std::deque<Result> m_later;     // the results of the text's later statements
     std::size_t m_position = 0;
 
     bool m_addingNew = false;

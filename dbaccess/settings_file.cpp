@@ -285,7 +285,8 @@ std::string connectionString(const SettingsFile &settings)
     std::string text =
         "Driver={PostgreSQL Unicode};Server=" + attributeValue(settings.hostname) +
         ";Port=" + attributeValue(settings.port) + ";Database=" + attributeValue(settings.dbname) +
-        ";Uid=" + attributeValue(settings.dbuser) + ";Pwd=" + attributeValue(settings.pword) + ";";
+        ";Uid=" + attributeValue(settings.dbuser) + ";Pwd=" + attributeValue(settings.pword) + ";" +
+        std::string(driverSettings);
     if (!settings.sslMode.empty())
         text += std::string(sslModeName) + "=" + attributeValue(settings.sslMode) + ";";
     return text;

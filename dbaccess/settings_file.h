@@ -74,10 +74,24 @@ void writeSettingsFile(const std::filesystem::path &path, const SettingsFile &se
 // that lies outside the 16-bit range.
 std::int16_t companyIdOf(const SettingsFile &settings);
 
-// The ODBC connection string for the "PostgreSQL Unicode" driver, with "SSLmode=" at the
-// end only when the settings name an SSL mode. A value holding ";", "{" or "}" is wrapped
-// in braces with "}" doubled, so that it cannot add or change attributes; other values go
-// in unchanged.
+// How the program has the driver work, whatever the machine's driver defaults are:
+//   CommLog=0, Debug=0   no log file of the driver's traffic at every start on each desk;
+//   UseDeclareFetch=0    a result comes whole in the answer to its query, instead of a
+//                        cursor fetched 100 rows at a time, one round trip each;
+//   Protocol=7.4-0       the driver sends no SAVEPOINT of its own before a statement in a
+//                        transaction (a round trip each): a text the program sends is one
+//                        transaction that a failing statement undoes whole;
+//   pqopt=…              the session plans without parallel workers, which cost more to
+//                        start than they save on the program's short reads on a server the
+//                        ERP's users share; set in the login, so it costs no round trip.
+inline constexpr std::string_view driverSettings =
+    "CommLog=0;Debug=0;UseDeclareFetch=0;Protocol=7.4-0;"
+    "pqopt={options='-c max_parallel_workers_per_gather=0'};";
+
+// The ODBC connection string for the "PostgreSQL Unicode" driver: the six settings, the
+// driver settings above, and "SSLmode=" at the end only when the settings name an SSL mode. A value
+// holding ";", "{" or "}" is wrapped in braces with "}" doubled, so that it cannot add or change
+// attributes; other values go in unchanged.
 std::string connectionString(const SettingsFile &settings);
 
 } // namespace dbaccess

@@ -1,5 +1,7 @@
 #include "engine/auto_schedule.h"
 
+#include "data/each_row.h"
+#include "data/erp_queries.h"
 #include "dbaccess/error.h"
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
@@ -96,65 +98,43 @@ std::optional<std::string> whyJobsCannotBeStored(const std::vector<NewJob> &jobs
 }
 
 AutoScheduleResult AutoSchedule(dbaccess::Database &db, const data::Erp &erp,
-                                dbaccess::Date currentDate)
+                                dbaccess::Date currentDate, const std::vector<std::string> &andThen)
 {
     namespace planning = data::planning;
-    // One run of the company at a time, across program instances: the lock is held to
-    // the end of the run's transaction, and the lines without jobs are found inside it.
-    dbaccess::Transaction run(db.connection);
-    planning::lockPlanningRun(db, erp.companyId);
-    // The database finds the lines without jobs; with nothing new to plan, that one
-    // query is the whole run.
-    const auto lines = planning::readUnplannedLines(db, erp);
-    if (lines.empty()) {
-        run.commit();
-        return {};
+    // The database finds the lines to plan; with nothing new, that read is the whole run.
+    std::vector<planning::OpenLine> lines;
+    std::unordered_map<std::int64_t, planning::RouteSteps> routes;
+    {
+        data::OpenResult rs(db.rsMain,
+                            data::erp::linesToPlan(erp) + ";\n" + planning::routeSteps());
+        lines = planning::readLinesToPlan(db.rsMain);
+        db.rsMain.nextResult();
+        routes = planning::readRoutes(db.rsMain);
     }
-    const auto routeOfProduct = planning::readProductRoutes(db);
-    const auto routes = planning::readRoutes(db);
 
-    // Planned lines are written a batch at a time; a failing batch still leaves the
-    // lines before the faulty one planned (see insertJobsOfLines).
     AutoScheduleResult result;
-    std::vector<planning::LineJobs> batch;
-    auto write = [&] {
-        planning::insertJobsOfLines(db, batch);
-        for (const auto &line : batch) {
-            ++result.linesPlanned;
-            result.jobsInserted += int(line.jobs.size());
+    std::vector<planning::LineJobs> planned;
+    for (const planning::OpenLine &line : lines) {
+        const auto route = routes.find(line.routeId);
+        if (route == routes.end())
+            continue;
+        auto jobs = planLine(dueDateOf(line.commitmentDate, line.orderDate, currentDate),
+                             line.quantity, route->second);
+        if (jobs.empty())
+            continue;
+        if (auto reason = whyJobsCannotBeStored(jobs)) {
+            result.notPlanned.push_back({line.id, std::move(*reason)});
+            continue;
         }
-        batch.clear();
-    };
-    try {
-        for (const planning::OpenLine &line : lines) {
-            if (!line.productId)
-                continue;
-            const auto routeId = routeOfProduct.find(*line.productId);
-            if (routeId == routeOfProduct.end() || routeId->second <= 0)
-                continue;
-            const auto route = routes.find(routeId->second);
-            if (route == routes.end())
-                continue;
-            auto jobs = planLine(dueDateOf(line.commitmentDate, line.orderDate, currentDate),
-                                 line.quantity, route->second);
-            if (jobs.empty())
-                continue;
-            if (auto reason = whyJobsCannotBeStored(jobs)) {
-                result.notPlanned.push_back({line.id, std::move(*reason)});
-                continue;
-            }
-            batch.push_back({line.id, std::move(jobs)});
-            if (batch.size() == planning::linesPerStatement)
-                write();
-        }
-        write();
-    } catch (const dbaccess::Error &error) {
-        // The lines written before the faulty one stay planned.
-        if (!error.connectionLost())
-            run.commit();
-        throw;
+        planned.push_back({line.id, std::move(jobs)});
     }
-    run.commit();
+    if (planned.empty())
+        return result;
+    for (const std::string &read : andThen)
+        db.connection.sendAlong(read);
+    const auto written = planning::writeJobs(db, erp.companyId, planned);
+    result.linesPlanned = written.lines;
+    result.jobsInserted = written.jobs;
     return result;
 }
 

@@ -43,6 +43,8 @@ struct LineNotPlanned
 {
     std::int64_t lineId = 0;
     std::string reason;
+
+    bool operator==(const LineNotPlanned &) const = default;
 };
 
 struct AutoScheduleResult
@@ -50,14 +52,19 @@ struct AutoScheduleResult
     int linesPlanned = 0;
     int jobsInserted = 0;
     std::vector<LineNotPlanned> notPlanned; // tried again by every later run
+
+    bool operator==(const AutoScheduleResult &) const = default;
 };
 
 // Plans every open line of the ERP's company that has no job row yet, whatever the status
 // of its rows, along its product's route type, in ascending line id. Lines whose
 // product has no route type (or a route id not above 0, or no such route) are left
 // for a later run. Each line's jobs are written whole or not at all; an error stops
-// the run, and the lines planned before it stay planned.
+// the run, and the lines planned before it stay planned. One round trip reads what to
+// plan, one more writes it (when there is anything); `andThen` are reads (a statement
+// each) sent along with that write, for the caller to open without another round trip.
 AutoScheduleResult AutoSchedule(dbaccess::Database &db, const data::Erp &erp,
-                                dbaccess::Date currentDate);
+                                dbaccess::Date currentDate,
+                                const std::vector<std::string> &andThen = {});
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "data/erp_queries.h"
 #include "data/jobs.h"
+#include "dbaccess/error.h"
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
 
@@ -189,14 +190,22 @@ SlotHours bookedHoursPerSlot(const CalendarDays &days, const std::vector<data::B
     return booked;
 }
 
-SlotHours readBookedHours(dbaccess::RecordSet &rs, int workCentreSlot, const CalendarDays &days)
+namespace {
+
+std::string stripHours(int workCentreSlot, const CalendarDays &days)
 {
     std::vector<dbaccess::Date> ends;
     for (const CalendarSlot &slot : days)
         ends.push_back(slot.end);
+    return data::jobs::liveHoursPerSlot(workCentreSlot, ends);
+}
+
+} // namespace
+
+SlotHours readBookedHours(dbaccess::RecordSet &rs, int workCentreSlot, const CalendarDays &days)
+{
     SlotHours booked{};
-    for (const auto &slot :
-         data::readSlotHours(rs, data::jobs::liveHoursPerSlot(workCentreSlot, ends)))
+    for (const auto &slot : data::readSlotHours(rs, stripHours(workCentreSlot, days)))
         if (slot.slot >= 0 && slot.slot < calendarSlotCount)
             booked[std::size_t(slot.slot)] += slot.hours;
     return booked;
@@ -240,37 +249,65 @@ JobListResult buildJobList(const JobListRequest &request, const CalendarDays &da
     return buildJobList(request, days, page, booked);
 }
 
+namespace {
+
+// The text that reads the view's page.
+std::string pageText(const JobListRequest &request)
+{
+    const int firstRow = std::max(0, request.firstRow);
+    if (request.selectedWc == views::pending)
+        return data::erp::pendingLines(request.erp, firstRow);
+    if (request.selectedWc == views::dispatch)
+        return data::erp::dispatchLines(request.erp, firstRow);
+    return data::erp::workCentreQueue(request.erp, request.selectedWc, firstRow, request.showJob);
+}
+
+data::ListPage readPage(dbaccess::Database &database, const JobListRequest &request)
+{
+    const bool queue =
+        request.selectedWc != views::pending && request.selectedWc != views::dispatch;
+    return data::readListPage(database.rsMain, pageText(request), queue);
+}
+
+} // namespace
+
 JobListResult ReadJobListPage(dbaccess::Database &database, const JobListRequest &request)
 {
-    auto &rs = database.rsMain;
-    const int firstRow = std::max(0, request.firstRow);
-    data::ListPage page;
-    if (request.selectedWc == views::pending || request.selectedWc == views::dispatch) {
-        // Without an open line both lists are empty.
-        if (const auto first = data::readFirstOpenLine(rs, request.erp))
-            page = data::readListPage(
-                rs,
-                request.selectedWc == views::pending
-                    ? data::erp::pendingLines(request.erp, *first, firstRow)
-                    : data::erp::dispatchLines(request.erp, *first, firstRow),
-                false);
-    } else {
-        page = data::readListPage(rs,
-                                  data::erp::workCentreQueue(request.erp, request.selectedWc,
-                                                             firstRow, request.showJob),
-                                  true);
-    }
-    return pageView(request, page);
+    return pageView(request, readPage(database, request));
 }
 
 JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest &request,
                              const CalendarDays &days)
 {
-    JobListResult result = ReadJobListPage(database, request);
+    // The strip's hours come in the page's round trip.
+    if (request.selectedWc >= 1)
+        database.connection.sendAlong(stripHours(request.selectedWc, days));
+    data::ListPage page = readPage(database, request);
+    std::optional<AutoScheduleResult> planned;
+    std::exception_ptr planningFailure;
+    if (request.planFirst && request.selectedWc == views::pending) {
+        planned.emplace();
+        if (page.toPlan > 0) {
+            // The list the run leaves comes with its write: read again, it costs no round
+            // trip then. A run that fails still leaves a list to show.
+            try {
+                *planned = AutoSchedule(database, request.erp, request.currentDate,
+                                        {pageText(request)});
+            } catch (const dbaccess::Error &error) {
+                if (error.connectionLost())
+                    throw;
+                planningFailure = std::current_exception();
+            }
+            page = readPage(database, request);
+        }
+    }
+    JobListResult result = pageView(request, page);
     if (request.selectedWc >= 1) {
         result.booked = readBookedHours(database.rsMain, request.selectedWc, days);
         result.strip = stripLook(request, days, result.booked);
     }
+    result.planned = std::move(planned);
+    result.planningFailure = planningFailure;
     return result;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "data/list_rows.h"
+#include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
 #include "engine/colour.h"
 
 #include <array>
+#include <exception>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +51,8 @@ struct JobListRequest
     // queue's page moves as little as brings `showJob` onto it, when that is one of its jobs.
     int firstRow = 0;
     std::int64_t showJob = 0;
+    // The pending view only: a planning run goes first, in the same round trips.
+    bool planFirst = false;
 };
 
 // One filled row of the list, ready to be copied onto the row's controls.
@@ -100,6 +104,9 @@ struct JobListResult
     // Booked hours per slot, and the strip's look, for every view but the pending one.
     std::optional<std::array<StripSlotView, calendarSlotCount>> strip;
     std::array<dbaccess::Decimal, calendarSlotCount> booked{};
+    // With planFirst: what the run planned, or why it failed (the list is read all the same).
+    std::optional<AutoScheduleResult> planned;
+    std::exception_ptr planningFailure;
 
     bool operator==(const JobListResult &) const = default;
 };
@@ -132,13 +139,14 @@ SlotHours bookedHoursPerSlot(const CalendarDays &days, const std::vector<data::B
 // the same rule, however many jobs the work centre has had.
 SlotHours readBookedHours(dbaccess::RecordSet &rs, int workCentreSlot, const CalendarDays &days);
 
-// Reads the rows of the view from request.firstRow on (the pending and dispatch lists:
-// the first open line, then the page; a queue: its page) without the strip: a scroll
-// of the list.
+// Reads the rows of the view from request.firstRow on without the strip, in one round
+// trip: a scroll of the list.
 JobListResult ReadJobListPage(dbaccess::Database &database, const JobListRequest &request);
 
-// Reads the view's page as above, and the strip's hours in one more query, and builds
-// the list.
+// Reads the view's page as above and the strip's hours, in one round trip, and builds
+// the list. With planFirst the pending list tells whether a planning run has anything to
+// plan; only then does the run read and write (two more round trips), and the list it
+// leaves comes with the write.
 JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest &request,
                              const CalendarDays &days);
 

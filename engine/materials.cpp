@@ -35,13 +35,6 @@ struct NeedKeyHash
     }
 };
 
-std::vector<std::int64_t> distinct(std::vector<std::int64_t> ids)
-{
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    return ids;
-}
-
 char lowered(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
 
 // The order of the texts "code TAB yyyymmdd component-id TAB quantity" compared without
@@ -217,29 +210,13 @@ std::vector<MaterialRow> ListMaterialRequirements(dbaccess::Database &database,
                                                   const std::string &language,
                                                   const MonthNames &names)
 {
-    namespace materials = data::materials;
-    auto &rs = database.rsMain;
-    const auto lines = materials::readPlannedWork(rs, erp);
-    std::vector<std::int64_t> billIds;
-    for (const PlannedWork &line : lines)
-        billIds.push_back(line.billId);
-    const auto billLines = materials::readBillLines(rs, erp, distinct(std::move(billIds)), language);
-    const std::vector<MaterialNeed> needs = explodeBills(lines, billLines);
-
-    std::vector<std::int64_t> components;
-    for (const MaterialNeed &need : needs)
-        components.push_back(need.componentId);
+    // One round trip: the reads find the bills and components in the database.
+    const data::materials::Requirements read =
+        data::materials::readRequirements(database.rsMain, erp, language);
+    const std::vector<MaterialNeed> needs = explodeBills(read.work, read.billLines);
     const std::vector<Shortfall> shortfalls =
-        netAgainstStock(needs,
-                        materials::readStockOnHand(rs, erp.companyId, distinct(std::move(components))),
-                        std::numeric_limits<std::size_t>::max());
-
-    std::vector<std::int64_t> shown;
-    for (const Shortfall &shortfall : shortfalls)
-        shown.push_back(shortfall.componentId);
-    return materialRows(shortfalls,
-                        materials::readPendingPurchases(rs, erp, distinct(std::move(shown))),
-                        billLines, names);
+        netAgainstStock(needs, read.stock, std::numeric_limits<std::size_t>::max());
+    return materialRows(shortfalls, read.pending, read.billLines, names);
 }
 
 } // namespace engine

@@ -38,21 +38,30 @@ OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill
     return view;
 }
 
+void SendOrderDetailAlong(dbaccess::Database &database, const data::Erp &erp,
+                          std::int64_t lineId, const std::string &language)
+{
+    namespace detail = data::order_detail;
+    auto &connection = database.connection;
+    connection.sendAlong(detail::lineBill(erp, lineId), detail::lineBillParameters(language));
+    connection.sendAlong(detail::componentsOfLine(erp, lineId, detailComponentRows),
+                         detail::componentsParameters(language));
+    connection.sendAlong(detail::stockOfLine(erp.companyId, lineId));
+}
+
 OrderDetailView ReadOrderDetail(dbaccess::Database &database, const data::Erp &erp,
                                 std::int64_t lineId, const std::string &language)
 {
+    namespace detail = data::order_detail;
+    SendOrderDetailAlong(database, erp, lineId, language);
     auto &rs = database.rsMain;
-    const auto line = data::order_detail::readLineBill(rs, erp, lineId, language);
+    const auto line = detail::readLineBill(rs, erp, lineId, language);
     if (!line)
         return orderDetailView(line, {}, {});
     data::order_detail::Components components;
     if (line->billId > 0)
-        components =
-            data::order_detail::readComponents(rs, line->billId, detailComponentRows, language);
-    const auto stock = data::materials::readStockOnHand(rs, erp.companyId, {line->productId});
-    const auto onHand = stock.find(line->productId);
-    return orderDetailView(line, components,
-                           onHand == stock.end() ? std::nullopt : std::optional(onHand->second));
+        components = detail::readComponentsOfLine(rs, erp, lineId, detailComponentRows, language);
+    return orderDetailView(line, components, detail::readStockOfLine(rs, erp.companyId, lineId));
 }
 
 } // namespace engine

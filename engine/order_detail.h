@@ -43,8 +43,13 @@ OrderDetailView orderDetailView(const std::optional<data::order_detail::LineBill
                                 const data::order_detail::Components &components,
                                 const std::optional<dbaccess::Decimal> &stock);
 
+// Asks for the panel's reads to go with the next round trip on the connection (the row's
+// selection reading its line's route), so that ReadOrderDetail then sends nothing.
+void SendOrderDetailAlong(dbaccess::Database &database, const data::Erp &erp,
+                          std::int64_t lineId, const std::string &language);
 // Reads the line's product and bill, the bill's first lines and the product's stock on
-// hand in the company's internal locations (three or four queries through rsMain).
+// hand in the company's internal locations: three queries in one round trip, or none
+// when they went along with an earlier one.
 OrderDetailView ReadOrderDetail(dbaccess::Database &database, const data::Erp &erp,
                                 std::int64_t lineId, const std::string &language);
 

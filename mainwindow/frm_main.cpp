@@ -1,6 +1,7 @@
 #include "mainwindow/frm_main.h"
 
 #include "mainwindow/capacity_panel.h"
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
@@ -50,6 +51,7 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
     watchConnection(&m_connectionWatch);
+    m_deskWatch = new DeskWatch(*this, g.database, [this] { showAfterReconnect(); });
 }
 
 FrmMain::~FrmMain() { watchConnection(nullptr); }

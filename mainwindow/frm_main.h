@@ -16,6 +16,7 @@
 #include <vector>
 
 class CapacityPanel;
+class DeskWatch;
 class FloorCanvas;
 class JobListView;
 class RouteTypesPanel;
@@ -41,6 +42,9 @@ public:
     // Shared routines. A rebuild keeps the list where it is scrolled to, unless the
     // list is another one than before; a job named by `showJob` is scrolled into view.
     void RefreshJobList(bool resetWcLabels, std::int64_t showJob = 0);
+    // The pending lines rebuilt with a planning run before them, in the same round trips;
+    // gives what it planned. A failing run still shows the list, then throws its error.
+    engine::AutoScheduleResult PlanAndRefreshJobList();
     void RedrawFloorPlan();
     // Shows a route type on the plan: the icons of these slots highlighted and joined by
     // lines in this order, no date labels and no highlight under the selected work centre.
@@ -111,6 +115,10 @@ public:
     JobListView &jobList() { return *m_jobList; }
     CapacityPanel &capacityPanel() { return *pnlGantt; }
     Global &global() { return g; }
+    DeskWatch &deskWatch() { return *m_deskWatch; }
+    // A change refused because its row no longer held what the window showed: says so
+    // once, naming the row (`what`), and shows the window afresh.
+    void writeRefused(const QString &what);
 
     // Controls, by the names the program documents them by.
     FloorCanvas *picCanvas = nullptr;
@@ -169,6 +177,7 @@ private:
     void placeDateLabel(int slotIndex);
     void resetRoutePictures();
 
+    engine::JobListResult rebuildJobList(bool resetWcLabels, std::int64_t showJob, bool planFirst);
     void showStrip(const engine::JobListResult &result);
     void setUpViewTitles();
     void copyIconPicture(int slotIndex);
@@ -187,4 +196,5 @@ private:
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
     std::map<int, Command> m_commands;         // by btnMenu index
+    DeskWatch *m_deskWatch = nullptr;          // other desks' changes; a child of the window
 };

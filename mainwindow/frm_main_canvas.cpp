@@ -191,7 +191,11 @@ void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
     const std::size_t s = std::size_t(g.selectedWc - 1);
     if (g.wcTable[s].id <= 0)
         return; // not stored yet: the editor's save stores its place
-    data::storeIconPlace(g.database->rsEdit, g.wcTable[s].id, g.wcPosX[s], g.wcPosY[s]);
+    data::WorkCentre &wc = g.wcTable[s];
+    if (data::storeIconPlace(g.database->rsEdit, wc, g.wcPosX[s], g.wcPosY[s])) {
+        wc.posX = g.wcPosX[s];
+        wc.posY = g.wcPosY[s];
+    }
 }
 
 void FrmMain::clearShownRoute()

@@ -28,16 +28,8 @@ void FrmMain::logoHover()
     leaveProductionList();
     g.selectedWc = engine::views::pending;
     RedrawFloorPlan();
-    engine::AutoScheduleResult planned;
-    try {
-        planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
-    } catch (...) {
-        // The pending list is shown all the same, so no queue stays on screen under it.
-        RefreshJobList(true);
-        throw;
-    }
-    RefreshJobList(true);
-    afterPlanning(planned);
+    // A failing run still shows the pending list, so that no queue stays on screen under it.
+    afterPlanning(PlanAndRefreshJobList());
 }
 
 void FrmMain::afterPlanning(const engine::AutoScheduleResult &planned)
@@ -75,8 +67,13 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     if (!Messages::current().confirm(this, QStringLiteral("Confirm remove this task?")))
         return;
     // The job of the first ticked row of the list, shown or scrolled away.
-    if (const std::int64_t job = m_jobList->tickedJobs().front(); job > 0)
-        g.database->rsEdit.open(data::jobs::setStatus(job, data::jobs::Removed));
+    if (const std::int64_t job = m_jobList->tickedJobs().front();
+        job > 0 && !data::writeJobChange(g.database->rsEdit,
+                                         data::jobs::setStatus({job, g.selectedWc, std::nullopt},
+                                                               data::jobs::Removed))) {
+        writeRefused(QStringLiteral("job"));
+        return;
+    }
     clearShownRoute(); // the route read before the removal is gone with it
     RefreshJobList(true);
     RedrawFloorPlan();

@@ -24,6 +24,20 @@ QString text(const std::string &s) { return QString::fromStdString(s); }
 
 void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
 {
+    rebuildJobList(resetWcLabels, showJob, false);
+}
+
+engine::AutoScheduleResult FrmMain::PlanAndRefreshJobList()
+{
+    const auto result = rebuildJobList(true, 0, true);
+    if (result.planningFailure)
+        std::rethrow_exception(result.planningFailure);
+    return result.planned.value_or(engine::AutoScheduleResult());
+}
+
+engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t showJob,
+                                              bool planFirst)
+{
     for (QWidget *w : {pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5]})
         w->hide();
     m_jobList->closeHoursBox();
@@ -49,7 +63,8 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
         g.listScroll = {g.selectedWc, 0, 0};
     engine::JobListRequest request = jobListRequest(g);
     request.showJob = showJob;
-    const auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
+    request.planFirst = planFirst;
+    auto result = engine::RefreshJobList(*g.database, request, g.calendarDays);
 
     pnlDispatchCover->setVisible(g.selectedWc == engine::views::dispatch);
     lblTitle[5]->setCaption(g.view == View::ProductionList ? QStringLiteral("production list")
@@ -58,6 +73,7 @@ void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
     if (result.strip)
         showStrip(pnlGantt->levelling().previewed(result, request));
     routeTypes->followRebuiltRows();
+    return result;
 }
 
 void FrmMain::setUpViewTitles()

@@ -8,6 +8,7 @@
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
 #include "engine/job_list.h"
+#include "engine/order_detail.h"
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
@@ -17,6 +18,7 @@
 #include "pictures/picture_store.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -28,6 +30,7 @@ void FrmMain::connectJobList()
     connect(m_jobList, &JobListView::notePressed, this, &FrmMain::openCommentBox);
     connect(m_jobList, &JobListView::saveAsked, this, &FrmMain::saveTypedEdits);
     connect(m_jobList, &JobListView::listChanged, this, &FrmMain::showListAfresh);
+    connect(m_jobList, &JobListView::writeRefused, this, &FrmMain::writeRefused);
 }
 
 void FrmMain::saveTypedEdits() { runCommand(18, QPointF(15, 15)); }
@@ -49,6 +52,8 @@ void FrmMain::openOrderDetail(int row)
     const std::int64_t lineId = m_jobList->lineIdAt(row);
     if (g.selectedWc == engine::views::pending || lineId <= 0)
         return;
+    // The panel's reads go with the selection's read of the line's route: one round trip.
+    engine::SendOrderDetailAlong(*g.database, g.erp, lineId, QLocale().name().toStdString());
     SelectJobRow(row);
     pnlGantt->hide();
     m_orderDetail->showLine(lineId, m_jobList->descriptionAt(row));
@@ -140,13 +145,17 @@ void FrmMain::moveTickedJobs(int entry)
         return;
     const int target = entry + 1;
     moveHover = target;
-    // Every ticked job, also those scrolled out of view, in list order.
-    std::int64_t lastMoved = 0;
-    for (const std::int64_t job : m_jobList->tickedJobs()) {
-        if (job <= 0)
-            continue;
-        lastMoved = job;
-        g.database->rsEdit.open(data::jobs::setWorkCentre(lastMoved, target));
+    // Every ticked job, also those scrolled out of view, in list order, in one statement.
+    std::vector<long long> ticked;
+    for (const std::int64_t job : m_jobList->tickedJobs())
+        if (job > 0)
+            ticked.push_back(job);
+    const std::int64_t lastMoved = ticked.empty() ? 0 : ticked.back();
+    if (!ticked.empty() &&
+        !data::writeJobChange(g.database->rsEdit,
+                              data::jobs::setWorkCentre(ticked, g.selectedWc, target))) {
+        writeRefused(QStringLiteral("job"));
+        return;
     }
     auto &steps = g.routePathSteps;
     if (const auto moved = std::find(steps.begin(), steps.end(), g.selectedWc);

@@ -172,6 +172,17 @@ void JobListView::reopenBoxes(const OpenBoxes &boxes)
     followEditedJob();
 }
 
+void JobListView::takeShownAsLoaded()
+{
+    const auto *shown = rowAt(rowOfJob(m_editedJob));
+    if (m_editedJob <= 0 || !shown)
+        return;
+    m_hoursLoaded = QString::fromStdString(shown->hours);
+    m_commentLoaded = QString::fromStdString(shown->note);
+    const bool changed = txtRunHrs->text() != m_hoursLoaded || txtComment->text() != m_commentLoaded;
+    m_save->setVisible(changed && (!txtRunHrs->isHidden() || !txtComment->isHidden()));
+}
+
 void JobListView::followEditedJob()
 {
     QWidget *const parts[] = {txtRunHrs, txtComment, m_save};
@@ -236,10 +247,16 @@ void JobListView::saveEdits()
     std::optional<std::string> comment;
     if (txtComment->text() != m_commentLoaded)
         comment = txtComment->text().toStdString();
-    if (!data::saveJobEdits(g.database->rsEdit, m_editedJob, hours, comment)) {
-        showProblem(this, QStringLiteral("This job no longer exists; nothing was saved. The list "
-                                         "is shown afresh."));
-        emit listChanged(0);
+    // What the boxes were loaded with, or last saved: the hours read as typed hours are.
+    const auto loadedHours = engine::readTypedNumber(m_hoursLoaded.toStdString(),
+                                                     localeDecimalSeparator(), -runHoursAtMost,
+                                                     runHoursAtMost, 3);
+    const data::ShownEdits shown{
+        {m_editedJob, g.selectedWc, std::nullopt},
+        loadedHours.accepted() ? std::optional(loadedHours.stored) : std::nullopt,
+        m_commentLoaded.toStdString()};
+    if (!data::saveJobEdits(g.database->rsEdit, shown, hours, comment)) {
+        emit writeRefused(QStringLiteral("job"));
         return;
     }
     m_hoursLoaded = txtRunHrs->text();
@@ -292,9 +309,16 @@ void JobListView::nextStatus(int row)
     const auto *shown = rowAt(row);
     if (!shown || shown->order.empty() || shown->jobId <= 0)
         return;
-    const int status = data::jobs::nextStatusOnClick(statusShownBy(imgStatus[row]->pictureId()));
-    // The picture changes only once the database holds the new state.
-    g.database->rsEdit.open(data::jobs::setStatus(shown->jobId, status));
+    const int shownStatus = statusShownBy(imgStatus[row]->pictureId());
+    const int status = data::jobs::nextStatusOnClick(shownStatus);
+    // The picture changes only once the database holds the new state, which it takes
+    // only from the state shown.
+    if (!data::writeJobChange(g.database->rsEdit,
+                              data::jobs::setStatus({shown->jobId, g.selectedWc, shownStatus},
+                                                    status))) {
+        emit writeRefused(QStringLiteral("job"));
+        return;
+    }
     const int picture = engine::statusPicture(status);
     imgStatus[row]->setPicture(PictureStore::instance().status(picture), picture);
     imgStatus[row]->setToolTip(QString::fromStdString(data::jobs::statusText(status)));
@@ -322,7 +346,15 @@ void JobListView::reorder(bool down)
     }
     // The whole queue is numbered as it stands and the two swap places, all in one
     // statement: a failure leaves the queue exactly as it was.
+    // Only over the queue as shown: every job shown still at its place.
     const std::int64_t job = jobIdAt(a);
-    g.database->rsEdit.open(data::erp::moveInQueue(g.erp, g.selectedWc, job, down));
+    data::erp::ShownQueue shown{g.listScroll.firstRow, {}};
+    for (int r = 0; r < layout::rowCount; ++r)
+        shown.jobs.push_back(jobIdAt(r));
+    if (!data::writeJobChange(g.database->rsEdit,
+                              data::erp::moveInQueue(g.erp, g.selectedWc, job, down, shown))) {
+        emit writeRefused(QStringLiteral("queue"));
+        return;
+    }
     emit listChanged(job); // the moved job stays in view, also past the shown rows
 }

@@ -84,6 +84,9 @@ public:
     OpenBoxes openBoxes() const;
     // After the list is shown afresh: these boxes come back beside their job.
     void reopenBoxes(const OpenBoxes &boxes);
+    // After the list was shown afresh: the open boxes stand for their job as it is shown
+    // now, so that what is typed in them is saved over that.
+    void takeShownAsLoaded();
 
     // A press in the tick column, in window pixels: ticks the row beside it.
     void pressTickColumn(QPointF atInWindow);
@@ -102,6 +105,9 @@ signals:
     void saveAsked();
     // The list changed in the database: show it afresh, with `showJob` in view.
     void listChanged(std::int64_t showJob);
+    // A change was refused because its row (`what`: "job", "queue") no longer held what
+    // the list showed; nothing was written.
+    void writeRefused(const QString &what);
 
 protected:
     // The wheel over the rows scrolls the list.

@@ -1,10 +1,14 @@
 #include "mainwindow/startup_sequence.h"
 
+#include "data/desk_changes.h"
+#include "data/erp_queries.h"
 #include "data/erp_tables.h"
 #include "data/own_tables.h"
+#include "data/plant.h"
 #include "data/session.h"
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/frm_main.h"
 #include "widgets/guard.h"
 
@@ -17,20 +21,20 @@ QString quoted(const std::string &text) { return QStringLiteral("\"%1\"").arg(QS
 // Learns which Odoo release's tables the connected database has, into `erp`; or says
 // why it is no Odoo database to plan for: the tables or columns it lacks, or a release
 // the program does not read.
-QString learnErpShape(dbaccess::Database &database, data::Erp &erp)
+QString learnErpShape(const dbaccess::Database &database, const data::StartFound &found,
+                      data::Erp &erp)
 {
     QString problem;
-    const auto missing = data::erp::missingTables(database.rsMain);
-    if (!missing.empty()) {
+    if (!found.missingTables.empty()) {
         QStringList names;
-        for (const std::string &table : missing)
+        for (const std::string &table : found.missingTables)
             names << QString::fromStdString(table);
         problem = QStringLiteral("It has no table %1.").arg(names.join(QStringLiteral(", ")));
     } else {
-        const auto found = data::erp::readRelease(database.rsMain);
-        if (found.release)
-            erp.release = *found.release;
-        problem = QString::fromStdString(found.problem);
+        const auto release = data::erp::releaseOf(found.erpColumns);
+        if (release.release)
+            erp.release = *release.release;
+        problem = QString::fromStdString(release.problem);
     }
     if (problem.isEmpty())
         return {};
@@ -47,18 +51,30 @@ bool prepareMainWindow(Global &g, FrmMain &window)
 {
     // One guard around the whole start: a step that fails is said once, and the steps
     // after it, which would only fail after it, are not tried.
+    auto &database = *g.database;
     bool plannable = true;
     runGuarded(
         &window,
         [&] {
-            if (const QString problem = learnErpShape(*g.database, g.erp); !problem.isEmpty()) {
+            // What the database holds, read in one round trip.
+            const data::StartFound found = data::readStart(database);
+            if (const QString problem = learnErpShape(database, found, g.erp);
+                !problem.isEmpty()) {
                 showProblem(&window, problem);
                 plannable = false;
                 return;
             }
-            data::EnsureOwnTables(*g.database);
-            data::ensureScheduleIndexes(*g.database);
-            g.companyName = data::readCompanyName(*g.database, g.erp.companyId);
+            // The company's name, the plant and the search list come in one more round
+            // trip, after the statements that make what the start found missing.
+            database.connection.sendAlong(data::erp::companyName(g.erp.companyId));
+            database.connection.sendAlong(data::activeWorkCentres());
+            database.connection.sendAlong(data::activeRouteTypes());
+            database.connection.sendAlong(data::erp::searchList(g.erp.companyId));
+            database.connection.sendAlong(data::othersChangesQuery());
+            data::makeMissingOwnTables(database, found.ownTables);
+            g.companyName = data::readCompanyName(database, g.erp.companyId);
+            // Other desks' changes count from here on.
+            window.deskWatch().remember(data::readOthersChanges(database.rsMain));
             g.selectedWc = engine::views::pending;
             window.Load();
             window.FillCalendarStrip();

@@ -3,6 +3,7 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
+#include "mainwindow/desk_watch.h"
 #include "mainwindow/frm_main.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
@@ -210,10 +211,14 @@ void WorkCentreEditor::Save()
 
     // Then write; the window shows the values once the row holds them.
     const WaitCursor wait;
-    const std::int64_t id = data::saveWorkCentre(*g.database, edit);
+    const auto id = data::saveWorkCentre(*g.database, edit, g.wcTable[s]);
+    if (!id) {
+        showProblem(&w, changedAtAnotherDesk(QStringLiteral("work centre")));
+        return;
+    }
 
     data::WorkCentre &wc = g.wcTable[s];
-    wc.id = id;
+    wc.id = *id;
     wc.iconStyle = edit.iconStyle;
     wc.name = edit.name;
     wc.dailyHours = hours.value; // as typed: 7.123 is held as 7.123, stored as 7.12

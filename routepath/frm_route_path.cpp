@@ -237,6 +237,7 @@ void FrmRoutePath::OpenRoutePathEditor(bool newPath, int entry)
 {
     resetRows();
     m_entry = newPath ? 99 : entry;
+    m_shownRates.reset();
     if (newPath) {
         lblTitle[2]->setCaption(QStringLiteral("New Route path:"));
         btnCreate->show();
@@ -259,7 +260,8 @@ void FrmRoutePath::OpenRoutePathEditor(bool newPath, int entry)
 
 void FrmRoutePath::fillFromRoute(const RoutePathHost::RouteEntry &route)
 {
-    const auto rates = data::routes::readStoredRates(m_database.rsMain, route.id);
+    m_shownRates = data::routes::readStoredRates(m_database.rsMain, route.id);
+    const auto &rates = m_shownRates;
     if (!rates)
         return; // the row is gone: nothing to show; Apply says so
     std::array<int, 10> shown{};
@@ -418,14 +420,16 @@ void FrmRoutePath::apply()
         return;
     const RoutePathHost::RouteEntry &route = entries[std::size_t(m_entry)];
     bool stored = false;
-    {
+    if (m_shownRates) {
         const WaitCursor wait;
-        stored = data::routes::applyRoute(m_database.rsEdit, route.id, name->toStdString(), *steps);
+        const data::routes::ShownRoute shown{route.id, route.name.toStdString(), route.steps,
+                                             *m_shownRates};
+        stored = data::routes::applyRoute(m_database.rsEdit, shown, name->toStdString(), *steps);
     }
     if (!stored) {
         say(Messages::Icon::Exclamation,
-            QStringLiteral("The route type \"%1\" is no longer in the database. Nothing was "
-                           "stored.")
+            QStringLiteral("The route type \"%1\" was changed or removed in the database "
+                           "meanwhile. Nothing was stored.")
                 .arg(route.name),
             txtPathName);
         return;

@@ -3,6 +3,8 @@
 #include "routepath/route_path_host.h"
 #include "widgets/control.h"
 #include "widgets/messages.h"
+// After the Qt headers, which moc needs to read first.
+#include "data/routes.h"
 
 #include <QLineEdit>
 #include <QWidget>
@@ -85,4 +87,7 @@ private:
     RoutePathHost &m_host;
     dbaccess::Database &m_database;
     int m_entry = 99;
+    // The rates and minimums of the route being edited as they were read when it was
+    // opened: Apply writes only while the row still holds them.
+    std::optional<data::routes::StoredRates> m_shownRates;
 };

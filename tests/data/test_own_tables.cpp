@@ -1,7 +1,9 @@
 // Creating the own tables and the demonstration plant, and the catalogue match that
 // decides whether they exist.
+#include "data/desk_changes.h"
 #include "data/own_tables.h"
 #include "data/session.h"
+#include "dbaccess/error.h"
 #include "tests/support/test_database.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +25,8 @@ protected:
 TEST_F(OwnTablesTest, EmptyDatabaseGetsTheFourTablesAndTheSeedPlant)
 {
     EXPECT_TRUE(data::EnsureOwnTables(db()));
-    EXPECT_EQ(ownTables(),
-              "brontalo_productroute,brontalo_route,brontalo_schedule,brontalo_workcenter");
+    EXPECT_EQ(ownTables(), "brontalo_deskchange,brontalo_productroute,brontalo_route,"
+                           "brontalo_schedule,brontalo_workcenter");
     EXPECT_EQ(scalar("select string_agg(id||':'||name||'@'||posx||','||posy||' s'||iconstyle, ' ' "
                      "order by sequence) from brontalo_workcenter"),
               "1:cnc@127,140 s1 2:milling@240,78 s1 3:assembly@409,55 s13 4:welding@741,186 s5 "
@@ -87,8 +89,9 @@ TEST_F(OwnTablesTest, ColumnsHaveTheirTypesInOrderAndOnlyTheIdIsAKey)
                      "',' order by c.table_name) from information_schema.table_constraints as c "
                      "join information_schema.key_column_usage as k using (constraint_schema,"
                      "constraint_name) where c.table_name like 'brontalo%'"),
-              "brontalo_productroute PRIMARY KEY id,brontalo_route PRIMARY KEY id,"
-              "brontalo_schedule PRIMARY KEY id,brontalo_workcenter PRIMARY KEY id");
+              "brontalo_deskchange PRIMARY KEY desk,brontalo_productroute PRIMARY KEY id,"
+              "brontalo_route PRIMARY KEY id,brontalo_schedule PRIMARY KEY id,"
+              "brontalo_workcenter PRIMARY KEY id");
 }
 
 // Whether a work-centre table is already there decides whether anything is created.
@@ -127,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
                        false, "plant.brontalo_workcenter", "plant.brontalo_workcenter", "0"},
         FoundTableCase{"AnotherLetterCaseDoesNotCount",
                        "CREATE TABLE \"BRONTALO_WORKCENTER\"(id integer)", true,
-                       "public.BRONTALO_WORKCENTER,public.brontalo_productroute,public.brontalo_route,"
+                       "public.BRONTALO_WORKCENTER,public.brontalo_deskchange,"
+                       "public.brontalo_productroute,public.brontalo_route,"
                        "public.brontalo_schedule,public.brontalo_workcenter",
                        "public.brontalo_workcenter", "6"},
         FoundTableCase{"AFoundWorkCentreTableStopsEverythingElse",
@@ -159,6 +163,50 @@ TEST_F(OwnTablesTest, StartUpLeavesTheIndexesTheReadsUseAndOnlyThose)
         << "the ERP's tables are never changed";
 }
 
+
+TEST_F(OwnTablesTest, EachStatementOnTheOwnTablesCountsForItsSessionOnly)
+{
+    // Tables of an earlier version, without the count: the start adds it, once.
+    data::EnsureOwnTables(db());
+    exec("DROP TABLE brontalo_deskchange; DROP FUNCTION brontalo_count_change() CASCADE");
+    data::OwnTablesFound found = data::readOwnTablesFound(db().rsMain);
+    EXPECT_TRUE(found.changeCountingMissing);
+    data::makeMissingOwnTables(db(), found);
+    EXPECT_FALSE(data::readOwnTablesFound(db().rsMain).changeCountingMissing);
+
+    const auto otherDesk = fresh.connectThrough(std::stoi(fresh.settings().port));
+    auto othersSeenHere = [&] { return data::readOthersChanges(db().rsMain); };
+    auto othersSeenThere = [&] { return data::readOthersChanges(otherDesk->rsMain); };
+    const auto here = othersSeenHere();
+    const auto there = othersSeenThere();
+    struct Case
+    {
+        const char *statement;
+        bool counted; // a change of the own tables
+    };
+    const Case cases[] = {
+        {"update brontalo_workcenter set name=name where id=1", true},
+        {"insert into brontalo_schedule(workcenterid,status,solineid,startdate,runhours) select "
+         "1,1,g,'2026-03-09',1 from generate_series(1,500) g",
+         true},
+        {"update brontalo_schedule set status=0 where id<0", true},
+        {"insert into brontalo_productroute(product_id,routeid) values (1,1)", true},
+        {"update brontalo_route set active=active", true},
+        {"select count(*) from brontalo_schedule", false},
+    };
+    long long counted = 0;
+    for (const Case &c : cases) {
+        otherDesk->rsEdit.execute(c.statement);
+        counted += c.counted ? 1 : 0;
+        EXPECT_EQ(othersSeenHere(), here + counted) << c.statement;
+        EXPECT_EQ(othersSeenThere(), there) << "a desk's own changes: " << c.statement;
+    }
+    // A text that fails counts nothing.
+    EXPECT_THROW(otherDesk->rsEdit.execute("update brontalo_route set active=active; select "
+                                           "* from no_such_table"),
+                 dbaccess::Error);
+    EXPECT_EQ(othersSeenHere(), here + counted);
+}
 
 TEST_F(OwnTablesTest, CompanyNameIsThatOfTheConfiguredCompany)
 {

@@ -33,6 +33,12 @@ protected:
         return scalar("select concat_ws(' '," + columns +
                       ") from brontalo_route where id=" + std::to_string(id));
     }
+    // The route as the editor shows it when it opens it: the rates read from its row.
+    data::routes::ShownRoute shown(std::int64_t id, const std::string &name,
+                                   const std::vector<int> &steps)
+    {
+        return {id, name, steps, data::routes::readStoredRates(db().rsMain, id).value()};
+    }
     std::string pairs()
     {
         return scalar("select string_agg(product_id||':'||routeid, ' ' order by id) from "
@@ -75,7 +81,7 @@ TEST_F(RoutesTest, ApplyThatShortensARouteEmptiesTheStepsAfterItsNewEnd)
                                                {2, dec("2"), dec("2")},
                                                {3, dec("3"), dec("3")},
                                                {4, dec("4"), dec("4")}});
-    EXPECT_TRUE(data::routes::applyRoute(db().rsEdit, id, "Short",
+    EXPECT_TRUE(data::routes::applyRoute(db().rsEdit, shown(id, "Long", {1, 2, 3, 4}), "Short",
                                          {{2, dec("5"), dec("0.5")}, {1, dec("6"), dec("0")}}));
     std::string expected = "2/5.000/0.500 1/6.000/0.000";
     for (int k = 3; k <= 10; ++k)
@@ -86,13 +92,47 @@ TEST_F(RoutesTest, ApplyThatShortensARouteEmptiesTheStepsAfterItsNewEnd)
         "Short:4");
 }
 
-TEST_F(RoutesTest, ApplyOnARouteWhoseRowIsGoneWritesNothing)
+// Apply writes only the route type as the editor showed it: one that another desk changed
+// since, or that is gone, keeps what it holds.
+TEST_F(RoutesTest, ApplyWritesNothingOverAnotherDesksChangeOrAGoneRow)
 {
-    const std::string before =
-        scalar("select string_agg(name, ',' order by id) from brontalo_route");
-    EXPECT_FALSE(data::routes::applyRoute(db().rsEdit, 99, "Renamed", {{1, dec("1"), dec("0")}}));
-    EXPECT_EQ(scalar("select string_agg(name, ',' order by id) from brontalo_route"), before);
-    EXPECT_FALSE(db().rsEdit.isOpen());
+    const auto id = data::routes::createRoute(db().rsEdit, 4, "Frame",
+                                              {{1, dec("1"), dec("1")}, {2, dec("2"), dec("2")}});
+    const std::string route = " from brontalo_route where id=" + std::to_string(id);
+    const data::routes::ShownRoute opened = shown(id, "Frame", {1, 2});
+    const std::vector<data::routes::Step> typed = {{3, dec("7"), dec("0")}};
+    struct Case
+    {
+        const char *otherDesk; // what another desk changed after the editor opened
+        const char *kept;      // name and steps afterwards
+    };
+    const Case cases[] = {
+        {"name='Frame B'", "Frame B/1/2"},
+        {"step2=5", "Frame/1/5"},
+        {"step3=4", "Frame/1/2"},                 // a step after the last one shown
+        {"runrate1=9", "Frame/1/2"},
+        {"minhours2=NULL", "Frame/1/2"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.otherDesk);
+        exec("update brontalo_route set name='Frame',step1=1,step2=2,step3=NULL,runrate1=1,"
+             "minhours2=2 where id=" + std::to_string(id));
+        exec(std::string("update brontalo_route set ") + c.otherDesk + " where id=" +
+             std::to_string(id));
+        EXPECT_FALSE(data::routes::applyRoute(db().rsEdit, opened, "Mine", typed));
+        EXPECT_EQ(scalar("select name||'/'||step1||'/'||step2" + route), c.kept);
+        EXPECT_FALSE(db().rsEdit.isOpen());
+    }
+    exec("update brontalo_route set step2=2,runrate1=1,minhours2=2,name='Frame' where id=" +
+         std::to_string(id));
+    EXPECT_TRUE(data::routes::applyRoute(db().rsEdit, opened, "Mine", typed));
+    EXPECT_EQ(scalar("select name||'/'||step1||'/'||coalesce(step2,0)" + route), "Mine/3/0");
+
+    const std::string names = "select string_agg(name, ',' order by id) from brontalo_route";
+    const std::string before = scalar(names);
+    EXPECT_FALSE(data::routes::applyRoute(db().rsEdit, {99, "Gone", {1}, {}}, "Renamed",
+                                          {{1, dec("1"), dec("0")}}));
+    EXPECT_EQ(scalar(names), before);
 }
 
 TEST_F(RoutesTest, StoredRatesKeepNullsApartFromZeros)

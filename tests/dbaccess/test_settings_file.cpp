@@ -258,29 +258,39 @@ TEST(SettingsFile, CompanyIdFollowsTheLeadingNumberRule)
     }
 }
 
-TEST(ConnectionString, NamesDriverServerPortDatabaseUserPasswordInThatOrder)
+TEST(ConnectionString, NamesDriverServerPortDatabaseUserPasswordThenTheDriverSettings)
 {
-    struct Case { const char *name; SettingsFile settings; const char *expected; };
+    struct Case { const char *name; SettingsFile settings; std::string expected; };
+    const std::string driver(dbaccess::driverSettings);
     const Case cases[] = {
-        {"plain values", {"db.local", "5432", "planner", "secret", "erp", "1"},
+        {"plain values",
+         {"db.local", "5432", "planner", "secret", "erp", "1"},
          "Driver={PostgreSQL Unicode};Server=db.local;Port=5432;Database=erp;Uid=planner;"
-         "Pwd=secret;"},
-        {"blanks are kept", {" db", "5432", "u", " p w ", "erp", "1"},
-         "Driver={PostgreSQL Unicode};Server= db;Port=5432;Database=erp;Uid=u;Pwd= p w ;"},
+         "Pwd=secret;" +
+             driver},
+        {"blanks are kept",
+         {" db", "5432", "u", " p w ", "erp", "1"},
+         "Driver={PostgreSQL Unicode};Server= db;Port=5432;Database=erp;Uid=u;Pwd= p w ;" + driver},
         {"a separator cannot add attributes",
          {"db", "5432", "u", "x;Database=other", "erp;sslmode=disable", "1"},
          "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database={erp;sslmode=disable};"
-         "Uid=u;Pwd={x;Database=other};"},
-        {"a closing brace is doubled inside braces", {"db", "5432", "u", "a}b{c", "erp", "1"},
-         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd={a}}b{c};"},
-        {"an SSL mode comes last", {"db", "5432", "u", "p", "erp", "1", "", "require"},
-         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;"
-         "SSLmode=require;"},
-        {"open lines are no attribute", {"db", "5432", "u", "p", "erp", "1", "delivery", ""},
-         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;"},
-        {"the SSL mode is quoted like any value", {"db", "5432", "u", "p", "erp", "1", "", "a;b}"},
-         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;"
-         "SSLmode={a;b}}};"},
+         "Uid=u;Pwd={x;Database=other};" +
+             driver},
+        {"a closing brace is doubled inside braces",
+         {"db", "5432", "u", "a}b{c", "erp", "1"},
+         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd={a}}b{c};" +
+             driver},
+        {"an SSL mode comes last",
+         {"db", "5432", "u", "p", "erp", "1", "", "require"},
+         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;" + driver +
+             "SSLmode=require;"},
+        {"open lines are no attribute",
+         {"db", "5432", "u", "p", "erp", "1", "delivery", ""},
+         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;" + driver},
+        {"the SSL mode is quoted like any value",
+         {"db", "5432", "u", "p", "erp", "1", "", "a;b}"},
+         "Driver={PostgreSQL Unicode};Server=db;Port=5432;Database=erp;Uid=u;Pwd=p;" + driver +
+             "SSLmode={a;b}}};"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(dbaccess::connectionString(c.settings), c.expected) << c.name;

@@ -331,12 +331,43 @@ TEST_P(JobListReads, AMoveInTheQueueSwapsTheJobWithItsNeighbourOnly)
     };
     for (const Case &m : cases) {
         SCOPED_TRACE("job " + std::to_string(m.job) + (m.down ? " down" : " up"));
-        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, m.job, m.down));
+        // Its place in the company's queue as the window shows it.
+        std::vector<std::int64_t> shown = shop.queue(1);
+        std::erase(shown, x);
+        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, m.job, m.down,
+                                                {0, {shown.begin(), shown.end()}}));
+        db().rsEdit.close();
         EXPECT_EQ(shop.queue(1), m.after);
     }
     EXPECT_EQ(scalar("select string_agg(sequence::text, ',' order by sequence) from "
                      "brontalo_schedule where status>0 and workcenterid=1"),
               "1,2,3,4,5");
+
+    // Only over the queue as the window showed it (c b a d): when any job shown is no
+    // longer at its place, the neighbour included, nothing moves.
+    const auto before = shop.queue(1);
+    struct Refused
+    {
+        const char *name;
+        std::int64_t job;
+        data::erp::ShownQueue shown;
+    };
+    const Refused refused[] = {
+        {"the job itself elsewhere", b, {0, {b, c, a, d}}},
+        {"another neighbour", b, {0, {c, b, d, a}}},
+        {"rows away from the move", c, {0, {c, b, d, a}}},
+        {"a page further down", a, {1, {b, d, a}}},
+    };
+    for (const Refused &r : refused) {
+        db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, r.job, true, r.shown));
+        EXPECT_EQ(db().rsEdit.recordCount(), 0u) << r.name;
+        db().rsEdit.close();
+        EXPECT_EQ(shop.queue(1), before) << r.name;
+    }
+    db().rsEdit.open(data::erp::moveInQueue(invoiced(), 1, b, true, {1, {b, a, d}}));
+    EXPECT_EQ(db().rsEdit.recordCount(), 5u) << "every live job of the work centre renumbered";
+    db().rsEdit.close();
+    EXPECT_EQ(shop.queue(1), (std::vector<std::int64_t>{c, a, x, b, d}));
     EXPECT_EQ(scalar("select sequence||'|'||status from brontalo_schedule where id=" +
                      std::to_string(gone)),
               "1|0");

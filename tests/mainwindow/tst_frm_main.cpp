@@ -297,9 +297,9 @@ private slots:
         testsupport::release(canvas(), QPointF(500.5, 400));
         QCOMPARE(f->fresh.scalar("select posx||','||posy from brontalo_workcenter where id=3"),
                  std::string("464,363"));
-        QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("2"));
+        QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("1"));
         testsupport::release(canvas(), QPointF(500.5, 400));
-        QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("2"));
+        QCOMPARE(f->fresh.scalar("select count(*) from place_writes"), std::string("1"));
         QVERIFY(f->messages.problems.isEmpty());
     }
 

@@ -327,7 +327,7 @@ private slots:
         type(editor()->txtPathName, QStringLiteral("Renamed"));
         pressApply();
         QCOMPARE(f->messages.notices.size(), 1);
-        QVERIFY(f->messages.notices[0].text.contains(QStringLiteral("no longer")));
+        QVERIFY(f->messages.notices[0].text.contains(QStringLiteral("changed or removed")));
         QVERIFY(editorShown());
         QCOMPARE(control("lblRoutePath", 0)->caption(), QStringLiteral("Window Frame Manufacture"));
         QCOMPARE(g().routeStepTable.at(0), (std::vector<int>{1, 2, 6}));

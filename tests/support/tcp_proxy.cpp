@@ -2,11 +2,15 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <deque>
+#include <string>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -71,14 +75,58 @@ void TcpProxy::send(Command command)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
+void TcpProxy::setDelay(std::chrono::microseconds eachWay)
+{
+    m_delayMicroseconds = eachWay.count();
+}
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// What was read from one side, to be written to the other once it is due.
+struct Chunk
+{
+    Clock::time_point due;
+    std::string bytes;
+};
+
+// One connection through the relay.
+struct Pair
+{
+    int client = -1;
+    int server = -1;
+    std::deque<Chunk> toServer;
+    std::deque<Chunk> toClient;
+    // The server's last answer has reached the program: what it sends next starts a
+    // new round trip.
+    bool answered = true;
+};
+
+bool writeAll(int fd, const std::string &bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += std::size_t(n);
+    }
+    return true;
+}
+
+} // namespace
+
 void TcpProxy::run()
 {
-    std::vector<std::pair<int, int>> pairs; // client, server
+    std::vector<Pair> pairs;
+    auto closePair = [](Pair &pair) {
+        close(pair.client);
+        close(pair.server);
+    };
     auto cut = [&] {
-        for (auto [client, server] : pairs) {
-            close(client);
-            close(server);
-        }
+        for (Pair &pair : pairs)
+            closePair(pair);
         pairs.clear();
     };
     for (;;) {
@@ -106,50 +154,90 @@ void TcpProxy::run()
             ++m_done;
         }
 
+        // Wait for traffic, a command, or the next chunk that falls due.
+        auto wait = std::chrono::microseconds(10'000);
+        const auto now = Clock::now();
+        for (const Pair &pair : pairs)
+            for (const auto *queue : {&pair.toServer, &pair.toClient})
+                if (!queue->empty())
+                    wait = std::min(wait,
+                                    std::max(std::chrono::microseconds(0),
+                                             std::chrono::duration_cast<std::chrono::microseconds>(
+                                                 queue->front().due - now)));
         std::vector<pollfd> fds;
         if (m_listener >= 0)
             fds.push_back({m_listener, POLLIN, 0});
-        for (auto [client, server] : pairs) {
-            fds.push_back({client, POLLIN, 0});
-            fds.push_back({server, POLLIN, 0});
+        for (const Pair &pair : pairs) {
+            fds.push_back({pair.client, POLLIN, 0});
+            fds.push_back({pair.server, POLLIN, 0});
         }
-        if (poll(fds.data(), nfds_t(fds.size()), 10) <= 0)
-            continue;
+        const timespec timeout{0, long(wait.count()) * 1000};
+        const int ready = ppoll(fds.data(), nfds_t(fds.size()), &timeout, nullptr);
+        const auto delay = std::chrono::microseconds(m_delayMicroseconds.load());
+        const std::size_t polledPairs = pairs.size();
         std::size_t next = 0;
-        if (m_listener >= 0 && (fds[next++].revents & POLLIN)) {
+        if (ready > 0 && m_listener >= 0 && (fds[next++].revents & POLLIN)) {
             const int client = accept(m_listener, nullptr, nullptr);
             const int server = socket(AF_INET, SOCK_STREAM, 0);
             sockaddr_in upstream = loopback(m_serverPort);
             if (client >= 0 &&
                 connect(server, reinterpret_cast<sockaddr *>(&upstream), sizeof upstream) == 0) {
-                pairs.emplace_back(client, server);
+                const int yes = 1;
+                setsockopt(client, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+                setsockopt(server, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
+                Pair pair;
+                pair.client = client;
+                pair.server = server;
+                pairs.push_back(std::move(pair));
             } else {
                 if (client >= 0)
                     close(client);
                 close(server);
             }
         }
-        // Relay what arrived; a pair whose either side closed is closed whole.
-        std::vector<std::pair<int, int>> alive;
-        const std::size_t relayed = pairs.size();
-        for (std::size_t p = 0; p < relayed; ++p) {
-            bool open = true;
-            for (int side = 0; side < 2 && open; ++side) {
-                const pollfd &polled = fds[next + 2 * p + std::size_t(side)];
-                if (!(polled.revents & (POLLIN | POLLHUP | POLLERR)))
+        // Take what arrived; a pair whose either side closed is closed whole, once what
+        // it had read is passed on.
+        std::vector<bool> open(pairs.size(), true);
+        for (std::size_t p = 0; ready > 0 && p < polledPairs; ++p) {
+            for (int side = 0; side < 2 && open[p]; ++side) {
+                const pollfd &polledFd = fds[next + 2 * p + std::size_t(side)];
+                if (!(polledFd.revents & (POLLIN | POLLHUP | POLLERR)))
                     continue;
-                const int from = side == 0 ? pairs[p].first : pairs[p].second;
-                const int to = side == 0 ? pairs[p].second : pairs[p].first;
+                Pair &pair = pairs[p];
                 char buffer[16384];
-                const ssize_t n = read(from, buffer, sizeof buffer);
-                open = n > 0 && write(to, buffer, std::size_t(n)) == n;
+                const ssize_t n =
+                    read(side == 0 ? pair.client : pair.server, buffer, sizeof buffer);
+                if (n <= 0) {
+                    open[p] = false;
+                    continue;
+                }
+                if (side == 0 && pair.answered) {
+                    ++m_roundTrips;
+                    pair.answered = false;
+                }
+                (side == 0 ? pair.toServer : pair.toClient)
+                    .push_back({Clock::now() + delay, std::string(buffer, std::size_t(n))});
             }
-            if (open) {
-                alive.push_back(pairs[p]);
-            } else {
-                close(pairs[p].first);
-                close(pairs[p].second);
+        }
+        // Pass on what is due (everything of a pair that is closing).
+        const auto passedOn = Clock::now();
+        std::vector<Pair> alive;
+        for (std::size_t p = 0; p < pairs.size(); ++p) {
+            Pair &pair = pairs[p];
+            bool ok = true;
+            for (int side = 0; side < 2 && ok; ++side) {
+                auto &queue = side == 0 ? pair.toServer : pair.toClient;
+                while (ok && !queue.empty() && (!open[p] || queue.front().due <= passedOn)) {
+                    ok = writeAll(side == 0 ? pair.server : pair.client, queue.front().bytes);
+                    queue.pop_front();
+                    if (side == 1)
+                        pair.answered = true;
+                }
             }
+            if (ok && open[p])
+                alive.push_back(std::move(pair));
+            else
+                closePair(pair);
         }
         pairs = std::move(alive);
     }

@@ -110,6 +110,15 @@ void FreshDatabase::exec(const std::string &sql)
     }
 }
 
+std::unique_ptr<dbaccess::Database> FreshDatabase::connectThrough(int port) const
+{
+    auto database = std::make_unique<dbaccess::Database>();
+    database->settings = settings();
+    database->settings.port = std::to_string(port);
+    database->connection.open(dbaccess::connectionString(database->settings));
+    return database;
+}
+
 std::string FreshDatabase::scalar(const std::string &sql)
 {
     dbaccess::RecordSet rs(m_database->connection);

@@ -45,6 +45,9 @@ public:
     void exec(const std::string &sql);
     // The first field of the first row of a query, as text ("" when NULL or no row).
     std::string scalar(const std::string &sql);
+    // Another connection of the program to this database, with its own record sets,
+    // through a relay listening on `port` on this machine (see TcpProxy).
+    std::unique_ptr<dbaccess::Database> connectThrough(int port) const;
 
 private:
     FreshDatabase(int odooRelease, const std::string &templateName);
