@@ -84,7 +84,7 @@ Control *FrmMain::makeControl(QWidget *parent, const QString &name, const QRect 
 Control *FrmMain::makePicture(QWidget *parent, const QString &name, QPoint at,
                               const QPixmap &picture)
 {
-    auto *control = makeControl(parent, name, QRect(at, picture.size()));
+    auto *control = makeControl(parent, name, QRect(at, PictureStore::instance().windowPixels(picture)));
     control->setPicture(picture);
     return control;
 }

@@ -30,8 +30,9 @@ void FrmMain::ForecastLoad()
         const QPixmap picture = pictures.loadBlock(cell.picture);
         block->setPicture(picture, cell.picture);
         block->setGeometry(lblGanttDate[std::size_t(cell.day)]->x() - shift,
-                           lblGanttWc[std::size_t(cell.slot - 1)]->y(), picture.width(),
-                           picture.height());
+                           lblGanttWc[std::size_t(cell.slot - 1)]->y(),
+                           pictures.windowPixels(picture).width(),
+                           pictures.windowPixels(picture).height());
         block->show();
     }
 }

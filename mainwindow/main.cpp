@@ -3,6 +3,7 @@
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
 #include "mainwindow/messages.h"
+#include "mainwindow/scaled_main_window.h"
 #include "mainwindow/startup_sequence.h"
 
 #include <QApplication>
@@ -35,10 +36,11 @@ int main(int argc, char *argv[])
     g.database = &database;
     g.erp = data::erpOfSettings(outcome.settings);
 
-    FrmMain window(g);
-    if (!prepareMainWindow(g, window))
+    auto *window = new FrmMain(g);
+    const auto host = hostMainWindow(window);
+    if (!prepareMainWindow(g, *window))
         return 3; // not an Odoo database: said once, nothing created in it
-    window.show();
+    host->showFitted();
     QApplication::restoreOverrideCursor();
     return app.exec();
 }

@@ -1,0 +1,140 @@
+// The main window in its scaling host on one screen, given by the test's environment (the
+// offscreen platform's screen size and QT_SCALE_FACTOR for the desktop's scale).
+#include "mainwindow/floor_canvas.h"
+#include "mainwindow/frm_main.h"
+#include "mainwindow/scaled_main_window.h"
+#include "mainwindow/startup_sequence.h"
+#include "pictures/picture_store.h"
+#include "tests/mainwindow/window_events.h"
+#include "tests/mainwindow/window_fixture.h"
+
+#include <QScreen>
+#include <QTest>
+
+#include <cmath>
+
+using testsupport::WindowFixture;
+
+class TestScaledWindow final : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+    FrmMain *window = nullptr;
+    std::unique_ptr<ScaledHost> host;
+
+    void startHosted()
+    {
+        window = new FrmMain(f->g);
+        host = hostMainWindow(window);
+        QVERIFY(prepareMainWindow(f->g, *window));
+        host->showFitted();
+        QVERIFY(QTest::qWaitForWindowExposed(host.get()));
+        QTest::qWait(300); // the pictures are rendered again once the scale settles
+    }
+    std::string sql(const std::string &query) { return f->fresh.scalar(query); }
+    QPoint placeOf(const QWidget *control, QPointF at) { return host->viewportPlace(control, at); }
+    void clickAt(const QWidget *control, QPointF at)
+    {
+        testsupport::clickAtWindow(host.get(), placeOf(control, at));
+    }
+    void moveTo(const QWidget *control, QPointF at)
+    {
+        testsupport::moveInWindow(host.get(), placeOf(control, at));
+    }
+    void view(int slot) { moveTo(window->canvas(), testsupport::iconCentre(f->g, slot)); }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<WindowFixture>(testsupport::WindowTest::workingDate());
+    }
+    void cleanup()
+    {
+        host.reset();
+        f.reset();
+    }
+
+    void theWindowFitsTheScreenWithEveryControlOnIt()
+    {
+        f->frameShop(3);
+        startHosted();
+        const QRect area = host->screen()->availableGeometry();
+        QVERIFY2(area.contains(host->frameGeometry()),
+                 qPrintable(QStringLiteral("window %1,%2 %3x%4 on a work area of %5x%6")
+                                .arg(host->frameGeometry().x()).arg(host->frameGeometry().y())
+                                .arg(host->frameGeometry().width())
+                                .arg(host->frameGeometry().height())
+                                .arg(area.width()).arg(area.height())));
+        // One picture, proportions kept: it fills the room one way, or stands at its own size.
+        const QSize room = host->viewport()->size();
+        const double s = host->scale();
+        QVERIFY(s <= 1.0);
+        QVERIFY(s == 1.0 || std::abs(1914 * s - room.width()) <= 1 ||
+                std::abs(1009 * s - room.height()) <= 1);
+        int named = 0;
+        for (const QWidget *control : window->findChildren<QWidget *>()) {
+            if (control->objectName().isEmpty() || !control->isVisible())
+                continue;
+            ++named;
+            QVERIFY2(host->viewport()->rect().contains(host->viewportRect(control)),
+                     qPrintable(control->objectName()));
+        }
+        QVERIFY(named > 100);
+    }
+
+    // Pictures are rendered at the device's pixels: a picture control and the floor plan's
+    // drawing hold as many pixels as they cover on the screen.
+    void picturesAreRenderedAtTheDevicesPixels()
+    {
+        f->frameShop(1);
+        startHosted();
+        const qreal devicePixels = host->scale() * host->devicePixelRatioF();
+        const QPixmap logo = window->btnMenu[0]->pixmap();
+        QCOMPARE(logo.devicePixelRatio(), devicePixels);
+        QCOMPARE(logo.width(), qRound(PictureStore::menuLogoSize.width() * devicePixels));
+        QCOMPARE(window->btnMenu[0]->size(), PictureStore::menuLogoSize);
+        QCOMPARE(window->canvas()->layer().devicePixelRatio(), devicePixels);
+    }
+
+    void pressesAtTheScaledPlacesReachTheControls()
+    {
+        const auto lines = f->openLines(5);
+        f->ownTablesNow();
+        for (int line : lines)
+            f->addJob(line, 2, "1");
+        startHosted();
+        view(2);
+        QCOMPARE(window->lblRowSO[0]->isVisible(), true);
+
+        clickAt(window->lblRowSO[1], QPointF(15, 15)); // selects the row's line
+        QCOMPARE(f->g.selectedLineId, std::int64_t(lines[1]));
+
+        moveTo(window->lblRowSeq[2], QPointF(30, 10));
+        QVERIFY(!window->imgAlert[2]->isHidden());
+        clickAt(window->imgAlert[2], QPointF(5, 3)); // upper half: one place up
+        QCOMPARE(sql("select string_agg(sequence::text, ',' order by id) from brontalo_schedule"),
+                 std::string("1,3,2,4,5"));
+
+        clickAt(window->btnMenu[6], QPointF(5, 5)); // the production list
+        QVERIFY(!window->imgStatus[0]->isHidden());
+    }
+
+    void theUserResizesAndMaximisesTheWindow()
+    {
+        f->frameShop(1);
+        startHosted();
+        host->showNormal();
+        host->resize(800, 400); // below the smallest scale: held there
+        QTest::qWait(50);
+        QCOMPARE(host->size(), host->minimumSize());
+        QVERIFY(host->scale() < 0.7);
+        QVERIFY(host->viewport()->rect().contains(host->viewportRect(window->btnMenu[8])));
+        host->showMaximized();
+        QTRY_VERIFY(host->scale() > 0.7);
+        QVERIFY(host->viewport()->rect().contains(host->viewportRect(window->btnMenu[8])));
+    }
+};
+
+QTEST_MAIN(TestScaledWindow)
+#include "tst_scaled_window.moc"
