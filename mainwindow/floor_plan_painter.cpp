@@ -10,6 +10,7 @@
 void paintFloorPlan(QPainter &painter, const FloorPlanScene &scene)
 {
     const auto &pictures = PictureStore::instance();
+    paintInWindowPixels(painter);
     painter.drawPixmap(0, 0, pictures.floorPlan());
     const int slotCount = int(scene.iconPlaces.size());
     auto centreOf = [&](int slot) {

@@ -10,9 +10,11 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
 #include "mainwindow/route_types_panel.h"
+#include "mainwindow/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "routepath/frm_route_path.h"
 #include "mainwindow/route_types_panel.h"
+#include "mainwindow/scaled_host.h"
 #include "platform/fonts.h"
 
 #include <QEvent>
@@ -28,7 +30,7 @@ QString fromUtf8(const std::string &text) { return QString::fromStdString(text);
 
 void FrmMain::Load()
 {
-    SetDarkTitleBar(this, true);
+    SetDarkTitleBar(shownWindowOf(this), true);
     lblRowTotal->clear();
     for (int index : {0, 1, 4, 5, 8})
         lblTitle[index]->clear();

@@ -27,14 +27,14 @@ void Messages::problem(QWidget *window, const QString &message)
 {
     const ArrowWhileAsking arrow;
     QApplication::beep();
-    QMessageBox::warning(dialogParentOf(window), QStringLiteral("Brontalo"), message);
+    QMessageBox::warning(shownWindowOf(window), QStringLiteral("Brontalo"), message);
 }
 
 bool Messages::confirm(QWidget *window, const QString &question)
 {
     const ArrowWhileAsking arrow;
     QApplication::beep();
-    return QMessageBox::question(dialogParentOf(window), QString(), question, QMessageBox::Yes | QMessageBox::No) ==
+    return QMessageBox::question(shownWindowOf(window), QString(), question, QMessageBox::Yes | QMessageBox::No) ==
            QMessageBox::Yes;
 }
 
@@ -43,9 +43,9 @@ void Messages::notify(QWidget *window, Icon icon, const QString &message)
     const ArrowWhileAsking arrow;
     QApplication::beep();
     if (icon == Icon::Critical)
-        QMessageBox::critical(dialogParentOf(window), QStringLiteral("Brontalo"), message);
+        QMessageBox::critical(shownWindowOf(window), QStringLiteral("Brontalo"), message);
     else
-        QMessageBox::warning(dialogParentOf(window), QStringLiteral("Brontalo"), message);
+        QMessageBox::warning(shownWindowOf(window), QStringLiteral("Brontalo"), message);
 }
 
 Messages &Messages::current() { return installed ? *installed : defaultMessages; }

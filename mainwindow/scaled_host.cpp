@@ -35,7 +35,8 @@ ScaledHost::ScaledHost(QWidget *content) : m_content(content)
     setBackgroundBrush(content->palette().color(QPalette::Window));
 
     auto *scene = new QGraphicsScene(this);
-    m_proxy = scene->addWidget(content);
+    // The window is drawn without a frame of the scene's own around it: the host is the window.
+    m_proxy = scene->addWidget(content, Qt::Window | Qt::FramelessWindowHint);
     setScene(scene);
     setSceneRect(QRectF(QPointF(0, 0), QSizeF(content->size())));
 
@@ -64,6 +65,7 @@ void ScaledHost::showFitted()
 {
     const QRect area = screen()->availableGeometry();
     if (m_content->width() > area.width() || m_content->height() > area.height()) {
+        setGeometry(area); // where no window manager maximises, the work area all the same
         showMaximized();
         return;
     }
@@ -108,7 +110,7 @@ void ScaledHost::sharpenPictures()
     viewport()->update();
 }
 
-QWidget *dialogParentOf(QWidget *widget)
+QWidget *shownWindowOf(QWidget *widget)
 {
     if (!widget)
         return nullptr;

@@ -50,7 +50,7 @@ private:
     QTimer m_sharpenLater;
 };
 
-// The window that dialogs about `widget` belong to: the host of the scaled window it lies on,
+// The top-level window the user sees `widget` on: the host of the scaled window it lies on,
 // or its own window where it is not hosted. A dialog made a child of it comes up centred over
-// what the user sees.
-QWidget *dialogParentOf(QWidget *widget);
+// what the user sees; the title bar's look is asked of it.
+QWidget *shownWindowOf(QWidget *widget);

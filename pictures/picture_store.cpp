@@ -135,6 +135,13 @@ PictureStore::PictureStore()
     QFont::insertSubstitutions(kFontList, kFontList.split(QStringLiteral(", ")));
 }
 
+void paintInWindowPixels(QPainter &painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio < 1)
+        painter.scale(ratio, ratio);
+}
+
 PictureStore &PictureStore::mutableInstance()
 {
     static PictureStore store;

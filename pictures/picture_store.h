@@ -7,6 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
+// A painter on a picture of fewer device pixels than window pixels (a window shown smaller
+// than its own size) draws in device pixels, as the toolkit scales only upwards for it; this
+// turns it to window pixels, as it is on every other picture.
+void paintInWindowPixels(QPainter &painter);
+
 // The hidden picture window of the program: every icon, block, button face and panel background
 // the windows copy. Each picture is an SVG resource rendered once, on first use, at its exact
 // size in window pixels times the render scale (the device pixels one window pixel covers), and

@@ -95,6 +95,34 @@ private slots:
         QCOMPARE(logo.width(), qRound(PictureStore::menuLogoSize.width() * devicePixels));
         QCOMPARE(window->btnMenu[0]->size(), PictureStore::menuLogoSize);
         QCOMPARE(window->canvas()->layer().devicePixelRatio(), devicePixels);
+
+        // The plan drawn on the layer lies where the floor drawing is, at every scale: away
+        // from the icons, the layer shows the floor drawing's own pixels.
+        const QImage layer = window->canvas()->layer().toImage();
+        const QImage floor = PictureStore::instance().floorPlan().toImage();
+        QCOMPARE(layer.size(), floor.size());
+        int compared = 0;
+        for (int y = 10; y < PictureStore::floorPlanSize.height(); y += 40) {
+            for (int x = 10; x < PictureStore::floorPlanSize.width(); x += 40) {
+                const QRect nearIcons(QPoint(x, y) - QPoint(200, 120), QSize(220, 220));
+                bool nearIcon = false;
+                for (int i = 0; i < window->iconHolderCount(); ++i)
+                    nearIcon = nearIcon || nearIcons.contains(f->g.wcPosX[std::size_t(i)],
+                                                              f->g.wcPosY[std::size_t(i)]);
+                if (nearIcon)
+                    continue;
+                const QPoint device = QPointF(QPointF(x, y) * devicePixels).toPoint();
+                // Drawing at a fractional scale may round a colour by one.
+                const QColor shown = layer.pixelColor(device);
+                const QColor drawn = floor.pixelColor(device);
+                QVERIFY2(std::abs(shown.red() - drawn.red()) <= 2 &&
+                             std::abs(shown.green() - drawn.green()) <= 2 &&
+                             std::abs(shown.blue() - drawn.blue()) <= 2,
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+                ++compared;
+            }
+        }
+        QVERIFY(compared > 200);
     }
 
     void pressesAtTheScaledPlacesReachTheControls()
