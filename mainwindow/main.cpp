@@ -5,6 +5,7 @@
 #include "mainwindow/messages.h"
 #include "mainwindow/scaled_main_window.h"
 #include "mainwindow/startup_sequence.h"
+#include "platform/fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -14,6 +15,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Message boxes and tool tips in the window's face and size, not the desktop's.
+    QApplication::setFont(uiFont(9));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     Global g;

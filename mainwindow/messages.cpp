@@ -34,8 +34,8 @@ bool Messages::confirm(QWidget *window, const QString &question)
 {
     const ArrowWhileAsking arrow;
     QApplication::beep();
-    return QMessageBox::question(shownWindowOf(window), QString(), question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(shownWindowOf(window), QString(), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Messages::notify(QWidget *window, Icon icon, const QString &message)

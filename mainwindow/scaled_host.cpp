@@ -2,11 +2,14 @@
 
 #include "mainwindow/window_scale.h"
 #include "pictures/picture_store.h"
+#include "platform/fonts.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -14,6 +17,8 @@ namespace {
 
 // A new scale renders the pictures again once the user has stopped resizing for this long.
 constexpr int kSharpenDelayMs = 120;
+// The size of tool tip text at the window's own size.
+constexpr double kTipPoints = 9;
 
 window_scale::Extent extentOf(QSizeF size)
 {
@@ -85,6 +90,38 @@ void ScaledHost::resizeEvent(QResizeEvent *event)
     fitContent();
 }
 
+bool ScaledHost::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (besideModalWindow(static_cast<QMouseEvent *>(event)->position()))
+            return true;
+        break;
+    case QEvent::Wheel:
+        if (besideModalWindow(static_cast<QWheelEvent *>(event)->position()))
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+bool ScaledHost::besideModalWindow(QPointF at) const
+{
+    const QPointF onScene = mapToScene(at.toPoint());
+    for (QGraphicsItem *item : scene()->items()) {
+        const auto *shown = qgraphicsitem_cast<QGraphicsProxyWidget *>(item);
+        if (shown && shown != m_proxy && shown->isVisible() && shown->widget() &&
+            shown->widget()->isModal())
+            return !shown->sceneBoundingRect().contains(onScene);
+    }
+    return false;
+}
+
 void ScaledHost::fitContent()
 {
     const qreal scale = window_scale::shown(extentOf(m_content->size()),
@@ -93,6 +130,8 @@ void ScaledHost::fitContent()
         return;
     m_scale = scale;
     setTransform(QTransform::fromScale(scale, scale));
+    // Tool tips are windows of their own, beside the picture: their text at the window's scale.
+    QToolTip::setFont(uiFont(kTipPoints * scale));
     m_sharpenLater.start();
 }
 

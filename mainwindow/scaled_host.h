@@ -39,8 +39,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
 
 private:
+    // A modal window shown on the picture (the route path editor) takes the pointer alone,
+    // as it would as a window of its own: true where `at` lies beside it.
+    bool besideModalWindow(QPointF at) const;
     void fitContent();
     void sharpenPictures();
 

@@ -1,14 +1,22 @@
 // The main window in its scaling host on one screen, given by the test's environment (the
 // offscreen platform's screen size and QT_SCALE_FACTOR for the desktop's scale).
 #include "mainwindow/floor_canvas.h"
+#include "engine/job_list.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/layout.h"
 #include "mainwindow/scaled_main_window.h"
 #include "mainwindow/startup_sequence.h"
+#include "mainwindow/route_types_panel.h"
 #include "pictures/picture_store.h"
+#include "routepath/frm_route_path.h"
+#include "routepath/route_path_layout.h"
 #include "tests/mainwindow/window_events.h"
 #include "tests/mainwindow/window_fixture.h"
 
+#include <QGraphicsProxyWidget>
 #include <QScreen>
+#include <QTimer>
+#include <QToolTip>
 #include <QTest>
 
 #include <cmath>
@@ -146,6 +154,68 @@ private slots:
 
         clickAt(window->btnMenu[6], QPointF(5, 5)); // the production list
         QVERIFY(!window->imgStatus[0]->isHidden());
+    }
+
+    // The route path editor comes up over its place on the window, scaled with it, and takes
+    // presses at its controls' scaled places.
+    void theRoutePathEditorStandsScaledOverTheWindow()
+    {
+        f->frameShop(1);
+        startHosted();
+        clickAt(window->btnMenu[16], QPointF(5, 5)); // route types
+        clickAt(window->btnMenu[13], QPointF(5, 5)); // a new route type
+        FrmRoutePath *editor = window->routeTypes->routePathEditor();
+        QVERIFY(editor && editor->isVisible());
+        const QGraphicsProxyWidget *shown = editor->graphicsProxyWidget();
+        QVERIFY(shown);
+        const QRect place = host->mapFromScene(shown->sceneBoundingRect()).boundingRect();
+        const QPoint corner = placeOf(window, routepath_layout::placeOverMain);
+        QVERIFY(std::abs(place.left() - corner.x()) <= 1);
+        QVERIFY(std::abs(place.top() - corner.y()) <= 1);
+        QVERIFY(std::abs(place.width() - routepath_layout::window.width() * host->scale()) <= 2);
+        QVERIFY(host->viewport()->rect().contains(place));
+
+        const QPoint tick = host->mapFromScene(
+            shown->mapToScene(QPointF(editor->chkWcSelect[1]->geometry().center())));
+        testsupport::clickAtWindow(host.get(), tick);
+        QCOMPARE(editor->chkWcSelect[1]->pictureId(), 1);
+
+        // It stays modal: the window under it takes no press while it stands.
+        clickAt(window->btnMenu[6], QPointF(5, 5)); // the production list
+        QVERIFY(window->imgStatus[0]->isHidden());
+    }
+
+    // A tool tip comes up at the pointer, its text at the window's scale; a message box stands
+    // over the middle of what the user sees, as a window of its own.
+    void tipsAndMessagesComeUpWhereTheUserLooks()
+    {
+        f->frameShop(1);
+        startHosted();
+        const QPoint pointer = placeOf(window->canvas(), QPointF(layout::chooserZone.center()));
+        testsupport::moveInWindow(host.get(), pointer);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), QString::fromUtf8(engine::stripLegend));
+        const QPoint atScreen = host->viewport()->mapToGlobal(pointer);
+        for (const QWidget *tip : QApplication::topLevelWidgets()) {
+            if (!tip->inherits("QTipLabel") || !tip->isVisible())
+                continue;
+            QVERIFY((tip->geometry().topLeft() - atScreen).manhattanLength() < 60);
+            QVERIFY(std::abs(QFontInfo(tip->font()).pixelSize() - 12 * host->scale()) <= 1);
+        }
+
+        Messages::install(nullptr); // the real message box
+        QRect box;
+        QTimer::singleShot(100, [&box] {
+            QWidget *shown = QApplication::activeModalWidget();
+            if (!shown)
+                return;
+            box = shown->frameGeometry();
+            shown->close();
+        });
+        Messages::current().problem(window->lblRowSO[0], QStringLiteral("a message"));
+        Messages::install(&f->messages);
+        QVERIFY(host->frameGeometry().contains(box));
+        QVERIFY((box.center() - host->frameGeometry().center()).manhattanLength() < 60);
     }
 
     void theUserResizesAndMaximisesTheWindow()
