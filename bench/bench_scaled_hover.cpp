@@ -6,6 +6,7 @@
 //
 // Needs the private PostgreSQL server and its test template, like bench_window.
 #include "bench/report.h"
+#include "bench/window_watch.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
 #include "mainwindow/global.h"
@@ -21,37 +22,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 
 namespace {
-
-class FailOnMessage final : public Messages
-{
-public:
-    FailOnMessage() { Messages::install(this); }
-    ~FailOnMessage() override { Messages::install(nullptr); }
-    void problem(QWidget *, const QString &message) override
-    {
-        throw std::runtime_error("the window reported: " + message.toStdString());
-    }
-    bool confirm(QWidget *, const QString &) override { return true; }
-    void notify(QWidget *, Icon, const QString &message) override { problem(nullptr, message); }
-};
-
-// Counts the paints of the floor plan, to see that every hover's repaint was timed.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 struct Started
 {
@@ -71,7 +43,7 @@ struct Started
 bench::Figures hovers(const char *what, FrmMain &window, Global &g, QWindow *surface,
                       const std::function<QPoint(QPointF)> &placeOf)
 {
-    PaintCounter paints;
+    bench::PaintCounter paints;
     window.canvas()->installEventFilter(&paints);
     const int centres = window.iconHolderCount();
     constexpr int rounds = 200;
@@ -90,7 +62,7 @@ bench::Figures hovers(const char *what, FrmMain &window, Global &g, QWindow *sur
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const FailOnMessage failOnMessage;
+    const bench::FailOnMessage failOnMessage;
     testsupport::FreshDatabase fresh(17, testsupport::demoShop);
 
     std::printf("hover from work centre to work centre on the demo shop, 200 hovers:\n");
