@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 
@@ -68,6 +69,8 @@ QRect ScaledHost::viewportRect(const QWidget *control) const
 
 void ScaledHost::showFitted()
 {
+    winId(); // the window now, to follow it onto another screen
+    connect(windowHandle(), &QWindow::screenChanged, this, [this] { m_sharpenLater.start(); });
     const QRect area = screen()->availableGeometry();
     if (m_content->width() > area.width() || m_content->height() > area.height()) {
         setGeometry(area); // where no window manager maximises, the work area all the same
