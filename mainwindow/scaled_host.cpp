@@ -39,6 +39,9 @@ ScaledHost::ScaledHost(QWidget *content) : m_content(content)
     setAlignment(Qt::AlignCenter);
     setRenderHints(QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
     setBackgroundBrush(content->palette().color(QPalette::Window));
+    // The window paints all of its own place; only the margins beside it are filled.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    setOptimizationFlags(QGraphicsView::DontSavePainterState);
 
     auto *scene = new QGraphicsScene(this);
     // The window is drawn without a frame of the scene's own around it: the host is the window.
@@ -91,6 +94,13 @@ void ScaledHost::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
     fitContent();
+}
+
+void ScaledHost::drawBackground(QPainter *painter, const QRectF &exposed)
+{
+    const QRegion margins = QRegion(exposed.toAlignedRect()) - QRegion(sceneRect().toRect());
+    for (const QRect &margin : margins)
+        painter->fillRect(margin, backgroundBrush());
 }
 
 bool ScaledHost::viewportEvent(QEvent *event)

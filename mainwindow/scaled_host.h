@@ -40,6 +40,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &exposed) override;
 
 private:
     // A modal window shown on the picture (the route path editor) takes the pointer alone,
