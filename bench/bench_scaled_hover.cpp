@@ -86,7 +86,8 @@ int main(int argc, char *argv[])
         host->resize(size);
         host->show();
         QTest::qWait(300); // the pictures are rendered again for the scale
-        const QString what = QStringLiteral("in the host at scale %1").arg(host->scale(), 0, 'f', 2);
+        const QString what =
+            QStringLiteral("in the host at scale %1").arg(host->scale(), 0, 'f', 2);
         const bench::Figures hosted = hovers(qPrintable(what), *window, s.g, host->windowHandle(),
                                              [&](QPointF at) {
                                                  return host->viewportPlace(window->canvas(), at);
