@@ -15,6 +15,7 @@
 #include "bench/report.h"
 #include "bench/shop.h"
 #include "bench/sketched.h"
+#include "bench/window_watch.h"
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
@@ -39,35 +40,6 @@ namespace {
 const Date today = Date::fromYmd(2026, 3, 9);
 // Company 1 of an Odoo 17 database, its lines open while there is something to invoice.
 const data::Erp erp{1};
-
-// Any message box the window would show means a fault: the figures would be wrong.
-class FailOnMessage final : public Messages
-{
-public:
-    FailOnMessage() { Messages::install(this); }
-    ~FailOnMessage() override { Messages::install(nullptr); }
-    void problem(QWidget *, const QString &message) override
-    {
-        throw std::runtime_error("the window reported: " + message.toStdString());
-    }
-    bool confirm(QWidget *, const QString &) override { return true; }
-};
-
-// Counts the paints of one widget: the floor plan, to see that the repaint a hover causes
-// falls inside the time measured.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
 {
@@ -122,7 +94,7 @@ struct Window
 
     dbaccess::Database database;
     Global g;
-    PaintCounter canvasPaints;
+    bench::PaintCounter canvasPaints;
     std::unique_ptr<FrmMain> window;
     QWidget *canvas = nullptr;
     QWidget *dispatchButton = nullptr;
@@ -317,7 +289,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FailOnMessage messages;
+    bench::FailOnMessage messages;
     try {
         firstPlanningRun();
         historyActions();

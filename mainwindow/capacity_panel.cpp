@@ -34,7 +34,7 @@ CapacityPanel::CapacityPanel(Global &global, QWidget *parent)
     imgAlert0 = makeLabel(indexed("imgAlert", 0),
                           QRect(QPoint(layout::weekendBandDesignLeftFine / f,
                                        layout::weekendBandTopFine / f),
-                                band.size()));
+                                pictures.windowPixels(band)));
     imgAlert0->setPicture(band);
     imgAlert0->lower();
     imgAlert0->setAccessibleName(QStringLiteral("weekend bands"));
@@ -158,8 +158,9 @@ void CapacityPanel::ForecastLoad()
         const QPixmap picture = pictures.loadBlock(cell.picture);
         block->setPicture(picture, cell.picture);
         block->setGeometry(lblGanttDate[std::size_t(cell.day)]->x() - shift,
-                           lblGanttWc[std::size_t(cell.slot - 1)]->y(), picture.width(),
-                           picture.height());
+                           lblGanttWc[std::size_t(cell.slot - 1)]->y(),
+                           pictures.windowPixels(picture).width(),
+                           pictures.windowPixels(picture).height());
         block->show();
     }
 }

@@ -15,7 +15,7 @@ Control *makeCommandButton(const Command &command, QWidget *parent)
 {
     const QPixmap face = PictureStore::instance().button(command.index);
     auto *button = new Control(parent, QStringLiteral("btnMenu_%1").arg(command.index));
-    button->setGeometry(QRect(command.at, face.size()));
+    button->setGeometry(QRect(command.at, PictureStore::instance().windowPixels(face)));
     button->setPicture(face);
     button->setAccessibleName(command.accessibleName);
     button->setCursor(Qt::PointingHandCursor);

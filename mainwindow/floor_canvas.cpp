@@ -27,7 +27,11 @@ bool FloorCanvas::event(QEvent *event)
 void FloorCanvas::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), m_layer, event->rect());
+    // The layer may hold more device pixels than window pixels: its part is taken in its own.
+    const QRectF place(event->rect());
+    const qreal ratio = m_layer.devicePixelRatio();
+    painter.drawPixmap(place, m_layer,
+                       QRectF(place.topLeft() * ratio, place.size() * ratio));
 }
 
 void FloorCanvas::mousePressEvent(QMouseEvent *event)

@@ -10,6 +10,7 @@
 void paintFloorPlan(QPainter &painter, const FloorPlanScene &scene)
 {
     const auto &pictures = PictureStore::instance();
+    paintInWindowPixels(painter);
     painter.drawPixmap(0, 0, pictures.floorPlan());
     const int slotCount = int(scene.iconPlaces.size());
     auto centreOf = [&](int slot) {
@@ -40,6 +41,7 @@ void paintFloorPlan(QPainter &painter, const FloorPlanScene &scene)
     for (int i = 0; i < slotCount; ++i) {
         const QPixmap &picture = scene.iconPictures[std::size_t(i)];
         const QPoint at = scene.iconPlaces[std::size_t(i)];
-        TransparentBlt(painter, at.x(), at.y(), picture.width(), picture.height(), picture);
+        const QSize size = pictures.windowPixels(picture);
+        TransparentBlt(painter, at.x(), at.y(), size.width(), size.height(), picture);
     }
 }

@@ -66,7 +66,8 @@ Control *FrmMain::makeControl(QWidget *parent, const QString &name, const QRect 
 Control *FrmMain::makePicture(QWidget *parent, const QString &name, QPoint at,
                               const QPixmap &picture)
 {
-    auto *control = makeControl(parent, name, QRect(at, picture.size()));
+    const QSize size = PictureStore::instance().windowPixels(picture);
+    auto *control = makeControl(parent, name, QRect(at, size));
     control->setPicture(picture);
     return control;
 }

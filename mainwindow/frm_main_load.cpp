@@ -12,6 +12,7 @@
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
+#include "widgets/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
 #include "routepath/frm_route_path.h"
@@ -27,7 +28,7 @@ QString fromUtf8(const std::string &text) { return QString::fromStdString(text);
 
 void FrmMain::Load()
 {
-    SetDarkTitleBar(this, true);
+    SetDarkTitleBar(shownWindowOf(this), true);
     m_jobList->clearTotal();
     for (int index : {0, 1, 4, 5, 8})
         lblTitle[index]->clear();

@@ -57,7 +57,7 @@ void JobListView::createEditBoxes()
 
     imgAlert2 = new Control(this, QStringLiteral("imgAlert_2"));
     const QPixmap arrows = PictureStore::instance().reorderArrows();
-    imgAlert2->setGeometry(QRect(layout::reorderArrows.topLeft() - origin, arrows.size()));
+    imgAlert2->setGeometry(QRect(layout::reorderArrows.topLeft() - origin, PictureStore::instance().windowPixels(arrows)));
     imgAlert2->setPicture(arrows);
     imgAlert2->setAccessibleName(QStringLiteral("move job up or down"));
     imgAlert2->hide();

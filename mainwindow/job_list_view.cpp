@@ -86,7 +86,7 @@ void JobListView::createRows()
         lblRowNote[r]->setForeground(QColor(64, 64, 64));
         const QPixmap scheduled = pictures.status(3);
         imgStatus[r] =
-            makeCell("imgStatus", r, QRect(layout::rowStatus.topLeft(), scheduled.size()));
+            makeCell("imgStatus", r, QRect(layout::rowStatus.topLeft(), PictureStore::instance().windowPixels(scheduled)));
         imgStatus[r]->setPicture(scheduled, 3);
         imgStatus[r]->setAccessibleName(QStringLiteral("job status, row %1").arg(r + 1));
         imgStatus[r]->hide();

@@ -1,8 +1,10 @@
 // Brontalo: starts up against the database named in brontalo.ini and shows the main window.
 #include "dbaccess/startup.h"
 #include "mainwindow/frm_main.h"
+#include "mainwindow/scaled_main_window.h"
 #include "mainwindow/startup_sequence.h"
 #include "mainwindow/window_state.h"
+#include "platform/fonts.h"
 #include "widgets/messages.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Message boxes and tool tips in the window's face and size, not the desktop's.
+    QApplication::setFont(uiFont(9));
     QApplication::setOverrideCursor(Qt::WaitCursor);
 
     Global g;
@@ -35,10 +39,11 @@ int main(int argc, char *argv[])
     g.database = &database;
     g.erp = data::erpOfSettings(outcome.settings);
 
-    FrmMain window(g);
-    if (!prepareMainWindow(g, window))
+    auto *window = new FrmMain(g);
+    const auto host = hostMainWindow(window);
+    if (!prepareMainWindow(g, *window))
         return 3; // not an Odoo database: said once, nothing created in it
-    window.show();
+    host->showFitted();
     QApplication::restoreOverrideCursor();
     return app.exec();
 }

@@ -135,10 +135,52 @@ PictureStore::PictureStore()
     QFont::insertSubstitutions(kFontList, kFontList.split(QStringLiteral(", ")));
 }
 
+void paintInWindowPixels(QPainter &painter)
+{
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio < 1)
+        painter.scale(ratio, ratio);
+}
+
+PictureStore &PictureStore::mutableInstance()
+{
+    static PictureStore store;
+    return store;
+}
+
 const PictureStore &PictureStore::instance()
 {
-    static const PictureStore store;
-    return store;
+    return mutableInstance();
+}
+
+void PictureStore::setRenderScale(qreal scale)
+{
+    PictureStore &store = mutableInstance();
+    if (scale <= 0 || qFuzzyCompare(scale, store.m_renderScale))
+        return;
+    store.m_renderScale = scale;
+    store.m_cache.clear();
+}
+
+qreal PictureStore::renderScale()
+{
+    return instance().m_renderScale;
+}
+
+QSize PictureStore::windowPixels(const QPixmap &picture) const
+{
+    const auto found = m_sources.constFind(picture.cacheKey());
+    if (found == m_sources.constEnd())
+        return picture.deviceIndependentSize().toSize();
+    return found->size;
+}
+
+QPixmap PictureStore::sharpened(const QPixmap &picture) const
+{
+    const auto found = m_sources.constFind(picture.cacheKey());
+    if (found == m_sources.constEnd())
+        return picture;
+    return this->picture(found->files, found->size, found->keying);
 }
 
 QPixmap PictureStore::picture(const QStringList &files, QSize size, Keying keying) const
@@ -150,7 +192,7 @@ QPixmap PictureStore::picture(const QStringList &files, QSize size, Keying keyin
     if (const auto it = m_cache.constFind(key); it != m_cache.constEnd())
         return it.value();
 
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * m_renderScale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -162,14 +204,16 @@ QPixmap PictureStore::picture(const QStringList &files, QSize size, Keying keyin
                 qWarning("PictureStore: cannot load picture %s", qPrintable(file));
                 return {};
             }
-            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+            renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(image.size())));
         }
     }
     if (keying == Keying::RedKey)
         image = flattenOntoFloor(std::move(image)).convertToFormat(QImage::Format_RGB32);
 
     QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(m_renderScale);
     m_cache.insert(key, pixmap);
+    m_sources.insert(pixmap.cacheKey(), Source{files, size, keying});
     return pixmap;
 }
 

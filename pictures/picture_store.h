@@ -7,9 +7,18 @@
 #include <QString>
 #include <QStringList>
 
+class QPainter;
+
+// A painter on a picture of fewer device pixels than window pixels (a window shown smaller
+// than its own size) draws in device pixels, as the toolkit scales only upwards for it; this
+// turns it to window pixels, as it is on every other picture.
+void paintInWindowPixels(QPainter &painter);
+
 // The hidden picture window of the program: every icon, block, button face and panel background
 // the windows copy. Each picture is an SVG resource rendered once, on first use, at its exact
-// pixel size and kept for the rest of the run.
+// size in window pixels times the render scale (the device pixels one window pixel covers), and
+// kept until the render scale changes. A picture's size() is in device pixels; its
+// deviceIndependentSize() is its size in window pixels.
 //
 // Icons and the work-centre highlight are copied onto the floor plan leaving out the key colour
 // RGB(255,0,0), so they come back fully opaque with that red wherever they are transparent. All
@@ -79,11 +88,24 @@ public:
     // Size of the face of btnMenu(index); an invalid size for indexes without a button.
     static QSize buttonSize(int index);
 
+    // Device pixels per window pixel that pictures are rendered at from now on (1 unless a
+    // scaled window sets it). Pictures handed out before keep their old sharpness; sharpened()
+    // gives them anew.
+    static void setRenderScale(qreal scale);
+    static qreal renderScale();
+    // The same picture rendered at the current render scale; a picture that did not come from
+    // the store comes back as it is.
+    QPixmap sharpened(const QPixmap &picture) const;
+    // The size of a picture of the store in window pixels, which its device pixels, rounded
+    // at a fractional scale, may miss by one.
+    QSize windowPixels(const QPixmap &picture) const;
+
     PictureStore(const PictureStore &) = delete;
     PictureStore &operator=(const PictureStore &) = delete;
 
 private:
     PictureStore();
+    static PictureStore &mutableInstance();
 
     enum class Keying
     {
@@ -93,5 +115,14 @@ private:
     // Renders the SVG resources in order onto one picture of the given size (later files on top).
     QPixmap picture(const QStringList &files, QSize size, Keying keying) const;
 
+    struct Source
+    {
+        QStringList files;
+        QSize size;
+        Keying keying;
+    };
+
+    qreal m_renderScale = 1;
     mutable QHash<QString, QPixmap> m_cache;
+    mutable QHash<qint64, Source> m_sources; // by the cache key of every picture handed out
 };

@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStringList>
 
 namespace {
@@ -9,6 +11,14 @@ bool hasSegoe()
 {
     static const bool has = QFontDatabase::families().contains(QStringLiteral("Segoe UI"));
     return has;
+}
+
+// Points that make as many window pixels on this desktop as `points` make at 96 dots per inch.
+double pointsAt96Dpi(double points)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? points * 96.0 / dpi : points;
 }
 
 } // namespace
@@ -35,7 +45,7 @@ QFont uiFont(double points, Face face, bool bold)
         else if (face == Face::Semibold)
             font.setWeight(QFont::DemiBold);
     }
-    font.setPointSizeF(points);
+    font.setPointSizeF(pointsAt96Dpi(points));
     if (bold)
         font.setWeight(QFont::Bold);
     return font;

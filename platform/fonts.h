@@ -7,4 +7,6 @@
 // Semilight and Semibold.
 enum class Face { Regular, Semilight, Semibold };
 
+// Sizes are points of a 96 dots-per-inch desktop (9 points are 12 window pixels) whatever
+// the desktop's font settings say, so that text keeps its room on the window.
 QFont uiFont(double points, Face face = Face::Regular, bool bold = false);

@@ -21,5 +21,7 @@ void TransparentBlt(QPainter &painter, int dx, int dy, int w, int h, const QPixm
 {
     if (source.isNull() || w <= 0 || h <= 0)
         return;
-    painter.drawPixmap(dx, dy, withoutKeyColour(source), sx, sy, w, h);
+    const qreal ratio = source.devicePixelRatio();
+    painter.drawPixmap(QRectF(dx, dy, w, h), withoutKeyColour(source),
+                       QRectF(sx * ratio, sy * ratio, w * ratio, h * ratio));
 }

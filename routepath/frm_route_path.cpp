@@ -251,7 +251,7 @@ void FrmRoutePath::OpenRoutePathEditor(bool newPath, int entry)
         fillFromRoute(route);
     }
     if (QWidget *main = parentWidget())
-        move(main->geometry().topLeft() + lay::placeOverMain);
+        move(main->mapToGlobal(lay::placeOverMain)); // also where the main window is shown scaled
     show();
     raise();
     activateWindow();

@@ -21,7 +21,7 @@ ctest --test-dir "$build" -R '^prepare_test_template$' --output-on-failure >/dev
 benchmarks=("$@")
 [ ${#benchmarks[@]} -gt 0 ] ||
     benchmarks=(bench_network bench_window bench_auto_schedule bench_forecast bench_levelling
-        bench_levelling_window bench_materials bench_refresh bench_search)
+        bench_levelling_window bench_materials bench_refresh bench_search bench_scaled_hover)
 
 logs="$build/bench-logs"
 mkdir -p "$logs"

@@ -1,5 +1,7 @@
 #include "widgets/messages.h"
 
+#include "widgets/scaled_host.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
@@ -25,15 +27,15 @@ void Messages::problem(QWidget *window, const QString &message)
 {
     const ArrowWhileAsking arrow;
     QApplication::beep();
-    QMessageBox::warning(window, QStringLiteral("Brontalo"), message);
+    QMessageBox::warning(shownWindowOf(window), QStringLiteral("Brontalo"), message);
 }
 
 bool Messages::confirm(QWidget *window, const QString &question)
 {
     const ArrowWhileAsking arrow;
     QApplication::beep();
-    return QMessageBox::question(window, QString(), question, QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(shownWindowOf(window), QString(), question,
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void Messages::notify(QWidget *window, Icon icon, const QString &message)
@@ -41,9 +43,9 @@ void Messages::notify(QWidget *window, Icon icon, const QString &message)
     const ArrowWhileAsking arrow;
     QApplication::beep();
     if (icon == Icon::Critical)
-        QMessageBox::critical(window, QStringLiteral("Brontalo"), message);
+        QMessageBox::critical(shownWindowOf(window), QStringLiteral("Brontalo"), message);
     else
-        QMessageBox::warning(window, QStringLiteral("Brontalo"), message);
+        QMessageBox::warning(shownWindowOf(window), QStringLiteral("Brontalo"), message);
 }
 
 Messages &Messages::current() { return installed ? *installed : defaultMessages; }
