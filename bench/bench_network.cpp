@@ -15,6 +15,7 @@
 // its own databases and drops them again.
 #include "bench/report.h"
 #include "bench/shop.h"
+#include "bench/window_watch.h"
 #include "dbaccess/startup.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/frm_main.h"
@@ -46,19 +47,6 @@ namespace {
 const Date today = Date::fromYmd(2026, 3, 9);
 const data::Erp erp{1};
 constexpr auto farAway = std::chrono::microseconds(15'000); // each way: 30 ms round trip
-
-// Any message box the window would show means a fault: the figures would be wrong.
-class FailOnMessage final : public Messages
-{
-public:
-    FailOnMessage() { Messages::install(this); }
-    ~FailOnMessage() override { Messages::install(nullptr); }
-    void problem(QWidget *, const QString &message) override
-    {
-        throw std::runtime_error("the window reported: " + message.toStdString());
-    }
-    bool confirm(QWidget *, const QString &) override { return true; }
-};
 
 void send(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button)
 {
@@ -277,7 +265,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    FailOnMessage messages;
+    bench::FailOnMessage messages;
     try {
         historyActions();
         firstPlanningRun();
