@@ -23,8 +23,9 @@ DeskWatch::DeskWatch(QWidget &window, dbaccess::Database *&database,
 bool DeskWatch::look()
 {
     // Not from inside another event's work (a message box waiting for its press runs the
-    // timers), nor before the window has a database.
-    if (m_looking || !m_database || QApplication::activeModalWidget())
+    // timers), nor before the start has read the count (a database that did not start
+    // has no count to read).
+    if (m_looking || !m_database || !m_seen || QApplication::activeModalWidget())
         return false;
     m_looking = true;
     m_idle.start(); // the next idle look is a whole period after this one
@@ -37,7 +38,7 @@ bool DeskWatch::look()
                 dbaccess::RecordSet rs(m_database->connection);
                 now = data::readOthersChanges(rs);
             }
-            changed = m_seen && *m_seen != now;
+            changed = *m_seen != now;
             m_seen = now;
             if (changed)
                 m_showAfresh();

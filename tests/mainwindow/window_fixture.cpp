@@ -86,6 +86,9 @@ FrmMain &WindowFixture::start()
     window = std::make_unique<FrmMain>(g);
     prepared = prepareMainWindow(g, *window);
     window->show();
+    // The window's activation, and the look for other desks' changes it brings, happen
+    // now rather than in the middle of whatever the test does next.
+    (void)QTest::qWaitForWindowActive(window.get(), 1000);
     return *window;
 }
 
