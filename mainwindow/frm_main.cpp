@@ -206,9 +206,9 @@ void FrmMain::createPanels()
     pnlMenu[2] = routeTypes->pnlMenu;
     lblTitle[10] = routeTypes->lblTitle;
     lblRoutePath = routeTypes->lblRoutePath;
-    m_searchList = new SearchList(*this, txtSearch);
-    pnlMenu[3] = m_searchList->pnlMenu3;
-    lblSearchList = m_searchList->lblSearchList;
+    m_searchList = new SearchList(g, this, txtSearch);
+    connect(m_searchList, &SearchList::lineChosen, this, &FrmMain::jumpToLine);
+    pnlMenu[3] = m_searchList->panel();
     pnlMenu[5] = panel(indexed("pnlMenu", 5), layout::moveTo, Panel::MoveTo);
     pnlMenu[4] = makeControl(pnlMenu[1], indexed("pnlMenu", 4), layout::editorFields);
     pnlMenu[4]->setPicture(pictures.panel(Panel::EditorFields));

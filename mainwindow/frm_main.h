@@ -105,6 +105,9 @@ public:
 
     // Commands and another work centre leave the production list: the status pictures go.
     void leaveProductionList();
+    // Shows a line a search chose: the view of the work centre of its job at the lowest
+    // slot, the calendar slot of that job's start, and its row selected with its route.
+    void jumpToLine(std::int64_t lineId);
     int iconHolderCount() const { return int(m_iconFocused.size()); }
     bool iconHighlighted(int slotIndex) const { return m_iconFocused.at(std::size_t(slotIndex)); }
     void setIconHighlighted(int slotIndex, bool highlighted);
@@ -132,7 +135,7 @@ public:
         lblBlockAvailHrs{};
     std::vector<Control *> lblWcName, lblWcDate;
     Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
-    std::array<Control *, 20> lblSearchList{}, lblMovePath{};
+    std::array<Control *, 20> lblMovePath{};
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
     std::array<Control *, 6> lblComponent{}, lblBomQty{}, lblBomUom{};

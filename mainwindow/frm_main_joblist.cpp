@@ -4,6 +4,7 @@
 
 #include "data/search_rows.h"
 #include "dbaccess/startup.h"
+#include "engine/calendar_strip.h"
 #include "engine/job_list.h"
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
@@ -162,4 +163,34 @@ void FrmMain::showAfterReconnect()
     // The boxes keep what was typed in them: they stand again beside their job, or come
     // back when it is scrolled into view.
     m_jobList->reopenBoxes(shown);
+}
+
+void FrmMain::jumpToLine(std::int64_t lineId)
+{
+    // The route of the line selected before leaves the plan, also when no row of the
+    // chosen line is selected below.
+    clearShownRoute();
+    g.showLineRoute(lineId);
+    leaveProductionList();
+    // A line whose jobs were all removed since the entries were read jumps to slot 0
+    // of the view as it is.
+    std::optional<int> slot = 0;
+    std::int64_t job = 0; // the line's row in the queue, which the list scrolls to
+    if (const auto target = data::readJumpTarget(g.database->rsMain, lineId)) {
+        g.selectedWc = target->slot;
+        slot = engine::slotContaining(g.calendarDays, target->start);
+        job = target->queueJob;
+    }
+    RefreshJobList(true, job);
+    RedrawFloorPlan();
+    g.dayLocked = false;
+    if (slot) {
+        chooseDaySlot(*slot);
+        g.dayLocked = true;
+        g.hoverFrozen = true;
+        if (const int r = m_jobList->rowOfLine(g.selectedLineId); r >= 0) {
+            g.showLineRoute(0); // selects the row afresh, with its route
+            SelectJobRow(r);
+        }
+    }
 }

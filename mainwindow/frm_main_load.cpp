@@ -12,6 +12,7 @@
 #include "mainwindow/month_names.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
+#include "mainwindow/search_list.h"
 #include "widgets/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
@@ -52,8 +53,7 @@ void FrmMain::Load()
 
     for (Control *block : imgDayBlock)
         block->hide();
-    for (Control *entry : lblSearchList)
-        entry->clear();
+    m_searchList->clearEntries();
     for (int r = 0; r < layout::billLineCount; ++r) {
         lblComponent[r]->clear();
         lblBomQty[r]->clear();

@@ -1,11 +1,7 @@
 #include "mainwindow/search_list.h"
 
 #include "data/search_rows.h"
-#include "dbaccess/startup.h"
-#include "engine/calendar_strip.h"
 #include "engine/search.h"
-#include "mainwindow/frm_main.h"
-#include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 #include "platform/fonts.h"
@@ -26,10 +22,10 @@ std::string searchKey(const QString &text)
     return onOneLine(text).normalized(QString::NormalizationForm_C).toCaseFolded().toStdString();
 }
 
-SearchList::SearchList(FrmMain &window, QLineEdit *txtSearch)
-    : QObject(&window), m_window(window), m_box(txtSearch)
+SearchList::SearchList(Global &global, QWidget *window, QLineEdit *txtSearch)
+    : QObject(window), g(global), m_window(window), m_box(txtSearch)
 {
-    pnlMenu3 = new Control(&window, QStringLiteral("pnlMenu_3"));
+    pnlMenu3 = new Control(window, QStringLiteral("pnlMenu_3"));
     pnlMenu3->setGeometry(layout::searchList);
     pnlMenu3->setPicture(PictureStore::instance().panel(PictureStore::Panel::Search));
     pnlMenu3->hide();
@@ -42,7 +38,7 @@ SearchList::SearchList(FrmMain &window, QLineEdit *txtSearch)
         entry->showOnOneLine();
         entry->onMove = [this, i](Qt::MouseButtons, QPointF) { highlight(i); };
         entry->onPress = [this, i](Qt::MouseButton, QPointF) {
-            runGuarded(&m_window, [&] { jump(i); }, QStringLiteral("going to the order"));
+            runGuarded(m_window, [&] { jump(i); }, QStringLiteral("going to the order"));
         };
         lblSearchList[std::size_t(i)] = entry;
     }
@@ -52,7 +48,6 @@ SearchList::SearchList(FrmMain &window, QLineEdit *txtSearch)
 
 void SearchList::setEntries(std::vector<data::SearchEntry> entries)
 {
-    Global &g = m_window.global();
     g.searchKeys.clear();
     g.searchKeys.reserve(entries.size());
     for (const auto &entry : entries)
@@ -69,7 +64,6 @@ void SearchList::FilterSearchList()
     pnlMenu3->setVisible(!typed.isEmpty());
     if (typed.isEmpty())
         return;
-    const Global &g = m_window.global();
     const auto found = engine::FilterSearchList(g.searchKeys, searchKey(typed), entryCount);
     QToolTip::hideText(); // it may still show what an entry held
     for (std::size_t n = 0; n < lblSearchList.size(); ++n) {
@@ -78,11 +72,13 @@ void SearchList::FilterSearchList()
             const auto &shown = g.searchTable[found[n]];
             entry->setCaption(QString::fromStdString(shown.text));
             entry->tag = QString::number(shown.lineId);
+            m_lineOf[n] = shown.lineId;
             entry->setCursor(Qt::PointingHandCursor);
         } else {
             // An emptied entry leads nowhere and does not look as if it did.
             entry->clear();
             entry->tag.clear();
+            m_lineOf[n] = 0;
             entry->unsetCursor();
         }
     }
@@ -99,49 +95,26 @@ void SearchList::showHighlight()
 {
     for (int e = 0; e < entryCount; ++e) {
         Control *entry = lblSearchList[std::size_t(e)];
-        const bool marked = e == m_highlighted && !entry->tag.isEmpty();
+        const bool marked = e == m_highlighted && m_lineOf[std::size_t(e)] != 0;
         entry->setBackground(marked ? layout::searchEntryHover : QColor(Qt::white));
     }
 }
 
 void SearchList::jump(int entry)
 {
-    Control *chosen = lblSearchList[std::size_t(entry)];
-    if (chosen->tag.isEmpty())
-        return;
-    Global &g = m_window.global();
-    const std::int64_t lineId = chosen->tag.toLongLong();
-    // The route of the line selected before leaves the plan, also when no row of the
-    // chosen line is selected below.
-    if (lineId > 0)
-        m_window.clearShownRoute();
-    g.showLineRoute(lineId);
+    const std::int64_t lineId = m_lineOf[std::size_t(entry)];
     if (lineId <= 0)
         return;
-    m_window.leaveProductionList();
-    // A line whose jobs were all removed since the entries were read jumps to slot 0
-    // of the view as it is.
-    std::optional<int> slot = 0;
-    std::int64_t job = 0; // the line's row in the queue, which the list scrolls to
-    if (const auto target = data::readJumpTarget(g.database->rsMain, lineId)) {
-        g.selectedWc = target->slot;
-        slot = engine::slotContaining(g.calendarDays, target->start);
-        job = target->queueJob;
-    }
-    m_window.RefreshJobList(true, job);
-    m_window.RedrawFloorPlan();
-    g.dayLocked = false;
-    if (slot) {
-        m_window.chooseDaySlot(*slot);
-        g.dayLocked = true;
-        g.hoverFrozen = true;
-        if (const int r = m_window.jobList().rowOfLine(g.selectedLineId); r >= 0) {
-            g.showLineRoute(0); // selects the row afresh, with its route
-            m_window.SelectJobRow(r);
-        }
-    }
+    emit lineChosen(lineId);
     pnlMenu3->hide();
     m_box->clear();
+}
+
+void SearchList::clearEntries()
+{
+    for (Control *entry : lblSearchList)
+        entry->clear();
+    m_lineOf = {};
 }
 
 void SearchList::clearPrompt()

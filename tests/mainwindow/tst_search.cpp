@@ -72,7 +72,7 @@ private:
     QStringList shownEntries()
     {
         QStringList shown;
-        for (Control *entry : list().lblSearchList)
+        for (Control *entry : controls("lblSearchList"))
             if (!entry->caption().isEmpty())
                 shown << entry->caption();
         return shown;
@@ -84,7 +84,7 @@ private:
             orders << entry.section(' ', 0, 0);
         return orders;
     }
-    void pressEntry(int e) { clickAtWindow(&w(), middleOf(list().lblSearchList[e])); }
+    void pressEntry(int e) { clickAtWindow(&w(), middleOf(control("lblSearchList", e))); }
     void view(int slot)
     {
         moveInWindow(&w(), inWindow(canvas(), testsupport::iconCentre(g(), slot)));
@@ -133,7 +133,7 @@ private slots:
         orderLine("SO8", "Door", "Zabka Ltd");
         f->start();
         type(typed);
-        QVERIFY(!list().pnlMenu3->isHidden());
+        QVERIFY(!control("pnlMenu", 3)->isHidden());
         QCOMPARE(shownOrders(), orders);
         QVERIFY(f->messages.problems.isEmpty());
     }
@@ -152,7 +152,7 @@ private slots:
                  (QStringList{"SO12 Fenêtre à deux vantaux en chêne mas " +
                                   QString::fromStdString(customer),
                               "SO13 Casement window"}));
-        Control *first = list().lblSearchList[0];
+        Control *first = control("lblSearchList", 0);
         QCOMPARE(first->tag.toLongLong(), std::int64_t(std::stoll(sql(
                                               "select id from sale_order_line where name like 'Fen%'"))));
         QCOMPARE(first->toolTip(), first->caption());
@@ -164,13 +164,13 @@ private slots:
         orderLine("SO12", "Casement window", "Müller & Søn");
         f->start();
         type("so");
-        QVERIFY(!list().pnlMenu3->isHidden());
+        QVERIFY(!control("pnlMenu", 3)->isHidden());
         type("   ");
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
         type("so");
-        QVERIFY(!list().pnlMenu3->isHidden());
+        QVERIFY(!control("pnlMenu", 3)->isHidden());
         type("");
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
     }
 
     void moreThanTwentyMatchesShowTheFirstTwentyByOrderName()
@@ -191,7 +191,7 @@ private slots:
         pressEntry(5);
         QCOMPARE(g().selectedWc, viewBefore);
         QCOMPARE(g().selectedLineId, std::int64_t(0));
-        QVERIFY(!list().pnlMenu3->isHidden());
+        QVERIFY(!control("pnlMenu", 3)->isHidden());
         QCOMPARE(box()->text(), QStringLiteral("so125"));
     }
 
@@ -284,7 +284,7 @@ private slots:
         // follows the pointer again.
         QCOMPARE(g().dayLocked, day >= 0);
         QVERIFY(g().hoverFrozen);
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
         QCOMPARE(box()->text(), QString());
         QVERIFY(f->messages.problems.isEmpty());
     }
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(g().selectedWc, 5); // the view stays
         QCOMPARE(g().selectedDay, 0);
         QCOMPARE(tickedRow(), -1);
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
     }
 
     void linesPlannedOrRemovedWhileRunningAreFoundOrNot()
@@ -347,7 +347,7 @@ private slots:
         clickAtWindow(&w(), middleOf(box()));
         QCOMPARE(box()->text(), QString());
         QVERIFY(!list().promptShown());
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
         box()->ensurePolished();
         QCOMPARE(box()->palette().color(QPalette::Text), QColor(0, 0, 0));
         QTest::keyClicks(box(), "so1");
@@ -382,21 +382,21 @@ private slots:
         const QPoint arrow(1355, 75);
         QCOMPARE(w().childAt(arrow), nullptr);
         clickAtWindow(&w(), arrow);
-        QVERIFY(list().pnlMenu3->isHidden());
+        QVERIFY(control("pnlMenu", 3)->isHidden());
         clickAtWindow(&w(), arrow);
-        QVERIFY(!list().pnlMenu3->isHidden());
+        QVERIFY(!control("pnlMenu", 3)->isHidden());
 
         const QColor marked(235, 235, 235);
         const QColor white(255, 255, 255);
-        moveInWindow(&w(), middleOf(list().lblSearchList[1]));
+        moveInWindow(&w(), middleOf(control("lblSearchList", 1)));
         for (int e = 0; e < 3; ++e)
-            QCOMPARE(list().lblSearchList[e]->background(), e == 1 ? marked : white);
+            QCOMPARE(control("lblSearchList", e)->background(), e == 1 ? marked : white);
         // An entry a narrower search empties loses its mark.
         QTest::keyClick(box(), '2');
         QCOMPARE(shownOrders(), QStringList{"SO12"});
-        QCOMPARE(list().lblSearchList[1]->background(), white);
+        QCOMPARE(control("lblSearchList", 1)->background(), white);
         QTest::keyClick(box(), Qt::Key_Backspace);
-        QCOMPARE(list().lblSearchList[1]->background(), marked);
+        QCOMPARE(control("lblSearchList", 1)->background(), marked);
     }
 };
 
