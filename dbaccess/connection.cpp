@@ -11,15 +11,9 @@
 
 namespace dbaccess {
 
-namespace {
+using odbc::lowered;
 
-std::string lowered(std::string_view text)
-{
-    std::string s(text);
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
+namespace {
 
 // Reads a whole text column, in as many pieces as it needs.
 std::optional<std::string> readText(SQLHSTMT stmt, SQLUSMALLINT column)

@@ -1,5 +1,8 @@
 #include "dbaccess/odbc_text.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace dbaccess::odbc {
 
 static_assert(sizeof(SQLWCHAR) == 2, "the driver manager must use UTF-16 wide characters");
@@ -78,6 +81,14 @@ std::string toUtf8(const SQLWCHAR *text, std::size_t length)
         }
     }
     return utf8;
+}
+
+std::string lowered(std::string_view text)
+{
+    std::string s(text);
+    std::transform(s.begin(), s.end(), s.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return s;
 }
 
 } // namespace dbaccess::odbc

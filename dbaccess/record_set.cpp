@@ -3,21 +3,16 @@
 #include "dbaccess/connection.h"
 #include "dbaccess/error.h"
 #include "dbaccess/odbc_call.h"
+#include "dbaccess/odbc_text.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace dbaccess {
 
-namespace {
+using odbc::lowered;
 
-std::string lowered(std::string_view text)
-{
-    std::string s(text);
-    std::transform(s.begin(), s.end(), s.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return s;
-}
+namespace {
 
 bool startsWithSelect(std::string_view sql)
 {
