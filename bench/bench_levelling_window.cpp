@@ -104,7 +104,7 @@ void levelThroughTheWindow()
     // The first work centre's queue and strip, and the capacity panel open.
     pointer(window.canvas(), QEvent::MouseMove,
             QPointF(g.wcPosX[0] + 37, g.wcPosY[0] + 37));
-    pressAndDraw(window.btnMenu.at(14));
+    pressAndDraw(window.findChild<Control *>(QStringLiteral("btnMenu_14")));
     const auto button = [&](const char *name) {
         return window.findChild<Control *>(QString::fromLatin1(name));
     };

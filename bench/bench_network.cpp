@@ -202,7 +202,7 @@ void historyActions()
     const std::vector<Action> actions = {
         {"Hover from work centre to work centre", "1", 1, {}, [&](int round) { queue(round); }},
         {"Back to the sales-order door, nothing new", "1", 1, queue, [&](int) { w.onDoor(); }},
-        {"Dispatch view", "1", 1, queue, [&](int) { press(f.btnMenu.at(5)); }},
+        {"Dispatch view", "1", 1, queue, [&](int) { press(row("btnMenu", 5)); }},
         {"Row select", "1", 1, freshQueue, [&](int round) { press(row("lblRowSO", 1 + round % 5)); }},
         {"Order detail", "1", 1, freshQueue,
          [&](int round) { press(row("lblRowDesc", 1 + round % 5)); }},
@@ -210,7 +210,7 @@ void historyActions()
          [&](int round) {
              if (round == 0) {
                  queue(round);
-                 press(f.btnMenu.at(6));
+                 press(row("btnMenu", 6));
              }
          },
          [&](int round) { press(row("imgStatus", round % 5)); }},
@@ -231,10 +231,10 @@ void historyActions()
         {"Load forecast", "1", 1,
          [&](int) {
              if (!control(QStringLiteral("pnlGantt"))->isHidden())
-                 press(f.btnMenu.at(14));
+                 press(row("btnMenu", 14));
          },
-         [&](int) { press(f.btnMenu.at(14)); }},
-        {"Purchases", "1", 1, {}, [&](int) { press(f.btnMenu.at(8)); }},
+         [&](int) { press(row("btnMenu", 14)); }},
+        {"Purchases", "1", 1, {}, [&](int) { press(row("btnMenu", 8)); }},
     };
     for (const Action &action : actions)
         report(relay, action, 20, shape);

@@ -1,5 +1,6 @@
 #include "mainwindow/frm_main.h"
 
+#include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/desk_watch.h"
 #include "mainwindow/floor_canvas.h"
@@ -104,60 +105,10 @@ void FrmMain::createCanvas()
 
 void FrmMain::createCalendarStrip()
 {
-    const auto &pictures = PictureStore::instance();
-    for (int i = 0; i < engine::calendarSlotCount; ++i) {
-        const QPoint at(layout::dayBlockLeft + layout::dayBlockStep * i, layout::dayBlockTops[i]);
-        imgDayBlock[i] = makePicture(picCanvas, indexed("imgDayBlock", i), at, pictures.dayBlock(2));
-        imgDayBlock[i]->setAccessibleName(QStringLiteral("calendar slot %1").arg(i));
-        imgDayBlock[i]->setCursor(Qt::PointingHandCursor);
-        imgDayBlock[i]->onMove = [this, i](Qt::MouseButtons, QPointF) {
-            guarded([&] { chooseDaySlot(i); }, QStringLiteral("choosing the calendar day"));
-        };
-        imgDayBlock[i]->onPress = [this](Qt::MouseButton, QPointF) {
-            guarded([&] { toggleDayLock(); });
-        };
-
-        const QPoint caption = i == 0 ? QPoint(430, 740) : at + QPoint(10, 35);
-        lblCalBlock[i] = makeControl(picCanvas, indexed("lblCalBlock", i),
-                                     QRect(caption, layout::slotCaptionSize));
-        lblCalBlock[i]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        lblCalBlock[i]->onMove = [this, i](Qt::MouseButtons, QPointF) {
-            guarded([&] { chooseDaySlot(i); }, QStringLiteral("choosing the calendar day"));
-        };
-
-        const QPoint capacity = i == 0 ? QPoint(428, 690) : at + QPoint(8, -15);
-        const QPoint free = i == 0 ? QPoint(428, 670) : at + QPoint(8, -30);
-        lblBlockCapacity[i] = makeControl(picCanvas, indexed("lblBlockCapacity", i),
-                                          QRect(capacity, layout::slotNumberSize));
-        lblBlockCapacity[i]->setFont(uiFont(8));
-        lblBlockCapacity[i]->setForeground(QColor(96, 96, 96));
-        lblBlockAvailHrs[i] = makeControl(picCanvas, indexed("lblBlockAvailHrs", i),
-                                          QRect(free, layout::slotNumberSize));
-        lblBlockAvailHrs[i]->setFont(uiFont(8));
-        lblBlockAvailHrs[i]->setForeground(QColor(0, 192, 0));
-    }
-    // The last block stops at the canvas edge.
-    imgDayBlock[22]->resize(22, layout::dayBlockSize.height());
-
-    pnlMenu[0] = makeControl(picCanvas, indexed("pnlMenu", 0), layout::chooser);
-    pnlMenu[0]->setPicture(pictures.panel(PictureStore::Panel::Chooser));
-    pnlMenu[0]->setBackground(Qt::white);
-    pnlMenu[0]->hide();
-    for (int index : {6, 7}) {
-        const QRect place(0, index == 6 ? 0 : 27, layout::chooser.width(), 27);
-        lblTitle[index] = makeControl(pnlMenu[0], indexed("lblTitle", index), place);
-        lblTitle[index]->setFont(uiFont(12));
-        lblTitle[index]->setCaption(index == 6 ? QStringLiteral(" daily") : QStringLiteral(" weekly"));
-        lblTitle[index]->setBackground(index == 6 ? QColor(235, 235, 235) : QColor(255, 255, 255));
-        lblTitle[index]->setCursor(Qt::PointingHandCursor);
-        lblTitle[index]->onPress = [this, index](Qt::MouseButton, QPointF) {
-            guarded([&] { chooseCalendarMode(index); },
-                    QStringLiteral("switching between days and weeks"));
-        };
-        lblTitle[index]->onMove = [this, index](Qt::MouseButtons, QPointF) {
-            hoverCalendarMode(index);
-        };
-    }
+    m_strip = new CalendarStripView(g, picCanvas);
+    connect(m_strip, &CalendarStripView::slotHovered, this, &FrmMain::chooseDaySlot);
+    connect(m_strip, &CalendarStripView::blockPressed, this, &FrmMain::toggleDayLock);
+    connect(m_strip, &CalendarStripView::modeChosen, this, &FrmMain::chooseCalendarMode);
 }
 
 void FrmMain::createJobList()
@@ -246,7 +197,7 @@ void FrmMain::createCapacityPanel()
 {
     pnlGantt = new CapacityPanel(g, this);
     LevellingView *levelling = &pnlGantt->levelling();
-    connect(levelling, &LevellingView::stripPreviewed, this, &FrmMain::showStrip);
+    connect(levelling, &LevellingView::stripPreviewed, m_strip, &CalendarStripView::show);
     connect(levelling, &LevellingView::planShownAfresh, this, &FrmMain::showPlanAfterLevelling);
 }
 

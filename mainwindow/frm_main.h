@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class CalendarStripView;
 class CapacityPanel;
 class DeskWatch;
 class FloorCanvas;
@@ -59,8 +60,7 @@ public:
     // Calendar strip events.
     void chooseDaySlot(int index);
     void toggleDayLock();
-    void chooseCalendarMode(int titleIndex);
-    void hoverCalendarMode(int titleIndex);
+    void chooseCalendarMode(engine::CalendarMode mode);
 
     // Floor plan events, in canvas pixels.
     void canvasPress(Qt::MouseButton button, QPointF at);
@@ -131,8 +131,6 @@ public:
     Control *imgJobPanel = nullptr;
     Control *pnlRawmat = nullptr;
     Control *pnlDispatchCover = nullptr;
-    std::array<Control *, 23> imgDayBlock{}, lblCalBlock{}, lblBlockCapacity{},
-        lblBlockAvailHrs{};
     std::vector<Control *> lblWcName, lblWcDate;
     Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
     std::array<Control *, 20> lblMovePath{};
@@ -181,7 +179,6 @@ private:
     void resetRoutePictures();
 
     engine::JobListResult rebuildJobList(bool resetWcLabels, std::int64_t showJob, bool planFirst);
-    void showStrip(const engine::JobListResult &result);
     void setUpViewTitles();
     void copyIconPicture(int slotIndex);
     void guarded(const std::function<void()> &work, const QString &action = QString());
@@ -190,6 +187,7 @@ private:
     void showAfterReconnect();
 
     Global &g;
+    CalendarStripView *m_strip = nullptr; // the strip's controls stand on the canvas
     CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot

@@ -9,6 +9,7 @@
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
 #include "engine/job_list.h"
+#include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_painter.h"
 #include "mainwindow/job_list_view.h"
@@ -157,7 +158,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
         return;
     }
     if (insideOpen(layout::chooserZone, at)) {
-        pnlMenu[0]->show();
+        m_strip->showChooser();
         return;
     }
     if (editorOpen || g.hoverFrozen)
@@ -168,7 +169,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
         clearShownRoute();
         redraw = true;
     }
-    pnlMenu[0]->hide();
+    m_strip->hideChooser();
     const int i = FindIconAt(at.x(), at.y());
     if (i < 0)
         picCanvas->unsetCursor();

@@ -6,6 +6,7 @@
 #include "dbaccess/startup.h"
 #include "engine/calendar_strip.h"
 #include "engine/job_list.h"
+#include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
@@ -16,12 +17,6 @@
 #include "mainwindow/work_centre_editor.h"
 #include "mainwindow/search_list.h"
 #include "pictures/picture_store.h"
-
-namespace {
-
-QString text(const std::string &s) { return QString::fromStdString(s); }
-
-} // namespace
 
 void FrmMain::RefreshJobList(bool resetWcLabels, std::int64_t showJob)
 {
@@ -39,8 +34,9 @@ engine::AutoScheduleResult FrmMain::PlanAndRefreshJobList()
 engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t showJob,
                                               bool planFirst)
 {
-    for (QWidget *w : {pnlRawmat, imgJobPanel, pnlMenu[0], pnlMenu[5]})
+    for (QWidget *w : {pnlRawmat, imgJobPanel, pnlMenu[5]})
         w->hide();
+    m_strip->hideChooser();
     m_jobList->closeHoursBox();
     lblTitle[1]->clear();
     m_jobList->clearRows();
@@ -48,8 +44,7 @@ engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t s
         for (int i = 0; i < iconHolderCount(); ++i)
             markWorkCentreName(i, false);
         pnlGantt->unmarkWorkCentres();
-        for (Control *free : lblBlockAvailHrs)
-            free->clear();
+        m_strip->clearFreeHours();
     }
     g.view = g.listOfSelection();
     for (auto &slot : g.calendarDays)
@@ -72,7 +67,7 @@ engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t s
                                                            : lblTitle[4]->caption());
     m_jobList->showList(result);
     if (result.strip)
-        showStrip(pnlGantt->levelling().previewed(result, request));
+        m_strip->show(pnlGantt->levelling().previewed(result, request));
     routeTypes->followRebuiltRows();
     return result;
 }
@@ -81,15 +76,13 @@ void FrmMain::setUpViewTitles()
 {
     const auto &pictures = PictureStore::instance();
     if (g.selectedWc == engine::views::pending) {
-        for (int i = 0; i < engine::calendarSlotCount; ++i) {
-            imgDayBlock[i]->hide();
-            lblBlockCapacity[i]->clear();
-        }
+        m_strip->showBlocks(false);
+        m_strip->clearCapacity();
         g.selectedDay = 0;
         btnMenu[0]->setPicture(pictures.menuLogo(1), 1);
         btnMenu[9]->show();
         pnlMenu[3]->hide();
-        lblCalBlock[0]->setForeground(Qt::black);
+        m_strip->blackenFirstCaption();
         lblTitle[0]->setCaption(QStringLiteral("sales orders"));
         lblTitle[4]->setCaption(QStringLiteral("pending"));
         return;
@@ -101,8 +94,7 @@ void FrmMain::setUpViewTitles()
         lblTitle[4]->setCaption(QStringLiteral("ready to dispatch"));
         return;
     }
-    for (Control *block : imgDayBlock)
-        block->show();
+    m_strip->showBlocks(true);
     Control *name = g.isSlot(g.selectedWc) ? lblWcName[std::size_t(g.selectedWc - 1)]
                     : g.selectedWc == engine::views::dispatchedToday ? lblDispatchedToday
                                                                       : nullptr;
@@ -113,24 +105,7 @@ void FrmMain::setUpViewTitles()
         markWorkCentreName(g.selectedWc - 1, true);
         pnlGantt->markWorkCentre(g.selectedWc - 1);
     }
-    lblTitle[4]->setCaption(lblCalBlock[std::size_t(g.selectedDay)]->caption());
-}
-
-void FrmMain::showStrip(const engine::JobListResult &result)
-{
-    const auto &pictures = PictureStore::instance();
-    for (int i = 0; i < engine::calendarSlotCount; ++i) {
-        const auto &slot = (*result.strip)[std::size_t(i)];
-        g.calendarDays[std::size_t(i)].booked = result.booked[std::size_t(i)];
-        lblBlockCapacity[i]->setCaption(text(slot.capacityText), text(slot.capacityTip));
-        if (slot.picture)
-            imgDayBlock[i]->setPicture(pictures.dayBlock(*slot.picture), *slot.picture);
-        if (slot.freeText) {
-            lblBlockAvailHrs[i]->setCaption(text(*slot.freeText), text(slot.freeTip.value_or("")));
-            lblBlockAvailHrs[i]->setForeground(toQColor(slot.freeColour));
-        }
-        lblCalBlock[i]->setForeground(toQColor(slot.captionColour));
-    }
+    lblTitle[4]->setCaption(m_strip->caption(g.selectedDay));
 }
 
 void FrmMain::windowPress(QPointF at)

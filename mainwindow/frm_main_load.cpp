@@ -5,6 +5,7 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/date_text.h"
+#include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/job_list_view.h"
@@ -34,10 +35,8 @@ void FrmMain::Load()
     for (int index : {0, 1, 4, 5, 8})
         lblTitle[index]->clear();
     g.selectedRoute = 99;
-    for (int i = 0; i < engine::calendarSlotCount; ++i) {
-        lblBlockCapacity[i]->clear();
-        lblBlockAvailHrs[i]->clear();
-    }
+    m_strip->clearCapacity();
+    m_strip->clearFreeHours();
 
     QStringList leftOut;
     const int workCentresRead = loadWorkCentres();
@@ -51,8 +50,7 @@ void FrmMain::Load()
                        .arg(routeTypesRead - limits::routeTypes)
                        .arg(routeTypesRead);
 
-    for (Control *block : imgDayBlock)
-        block->hide();
+    m_strip->showBlocks(false);
     m_searchList->clearEntries();
     for (int r = 0; r < layout::billLineCount; ++r) {
         lblComponent[r]->clear();

@@ -5,6 +5,7 @@
 #include "dbaccess/startup.h"
 #include "engine/job_list.h"
 #include "engine/materials.h"
+#include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -29,8 +30,9 @@ void FrmMain::ListMaterialRequirements()
     lblTitle[0]->setCaption(QStringLiteral("purchases"));
     lblTitle[5]->setCaption(QStringLiteral("materials purchase requirements"));
     m_jobList->clearTotal();
-    for (QWidget *w : {btnMenu[4], imgJobPanel, pnlMenu[0]})
+    for (QWidget *w : {btnMenu[4], imgJobPanel})
         w->hide();
+    m_strip->hideChooser();
     m_jobList->closeHoursBox();
     lblTitle[1]->clear();
     m_jobList->clearRows();

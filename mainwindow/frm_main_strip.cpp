@@ -1,22 +1,10 @@
-// The calendar strip: filling its slots, choosing and locking a slot, and the
-// daily/weekly chooser.
+// What the calendar strip's events do: a slot chosen shows that day's part of the queue,
+// a press on a block locks the chosen day, and the chooser switches days and weeks.
 #include "mainwindow/frm_main.h"
 
-#include "engine/calendar_strip.h"
-#include "mainwindow/month_names.h"
-#include "mainwindow/qt_colour.h"
+#include "mainwindow/calendar_strip_view.h"
 
-void FrmMain::FillCalendarStrip()
-{
-    g.calendarDays = engine::FillCalendarStrip(g.currentDate, g.calendarMode, localMonthNames());
-    for (int i = 0; i < engine::calendarSlotCount; ++i) {
-        const auto &slot = g.calendarDays[std::size_t(i)];
-        lblCalBlock[i]->setCaption(QString::fromStdString(slot.caption));
-        lblCalBlock[i]->setForeground(toQColor(slot.captionColour));
-    }
-    lblCalBlock[0]->setForeground(Qt::black);
-    pnlMenu[0]->hide();
-}
+void FrmMain::FillCalendarStrip() { m_strip->fill(); }
 
 void FrmMain::chooseDaySlot(int index)
 {
@@ -24,15 +12,7 @@ void FrmMain::chooseDaySlot(int index)
         index == g.selectedDay || g.dayLocked || g.view == View::Purchases)
         return;
     leaveProductionList();
-    for (int i = 0; i < engine::calendarSlotCount; ++i) {
-        lblBlockAvailHrs[i]->setForeground(toQColor(engine::colours::freeGreen));
-        lblBlockAvailHrs[i]->setBold(false);
-        lblCalBlock[i]->setForeground(toQColor(g.calendarDays[std::size_t(i)].captionColour));
-        lblCalBlock[i]->setBold(false);
-    }
-    lblBlockAvailHrs[index]->setForeground(toQColor(engine::colours::chosenGreen));
-    lblBlockAvailHrs[index]->setBold(true);
-    lblCalBlock[index]->setBold(true);
+    m_strip->markChosen(index);
     g.selectedDay = index;
     RefreshJobList(false);
 }
@@ -43,22 +23,10 @@ void FrmMain::toggleDayLock()
     g.hoverFrozen = true;
 }
 
-void FrmMain::chooseCalendarMode(int titleIndex)
+void FrmMain::chooseCalendarMode(engine::CalendarMode mode)
 {
-    if (titleIndex != 6 && titleIndex != 7)
-        return;
     leaveProductionList();
-    g.calendarMode = titleIndex == 6 ? engine::Daily : engine::Weekly;
-    FillCalendarStrip();
+    g.calendarMode = mode;
+    m_strip->fill();
     RefreshJobList(true);
-}
-
-void FrmMain::hoverCalendarMode(int titleIndex)
-{
-    if (titleIndex != 6 && titleIndex != 7)
-        return;
-    const QColor grey(235, 235, 235);
-    const QColor white(255, 255, 255);
-    lblTitle[6]->setBackground(titleIndex == 6 ? grey : white);
-    lblTitle[7]->setBackground(titleIndex == 6 ? white : grey);
 }

@@ -43,7 +43,7 @@ private:
         jobD = f->addJob(lines[3], 1, "8", 2, 0, friday);
         f->start();
         view(1);
-        clickAtWindow(&w(), middleOf(w().btnMenu[14])); // the capacity panel
+        clickAtWindow(&w(), middleOf(control("btnMenu", 14))); // the capacity panel
         QVERIFY(!named<Control>(QStringLiteral("pnlGantt"))->isHidden());
     }
     void press(Control *button)
@@ -90,8 +90,8 @@ private slots:
     {
         competingShop();
         QCOMPARE(blocks(), plannedBlocks);
-        QCOMPARE(w().imgDayBlock[0]->pictureId(), 4); // today over capacity
-        QCOMPARE(w().lblBlockAvailHrs[0]->caption(), QStringLiteral("(8)"));
+        QCOMPARE(control("imgDayBlock", 0)->pictureId(), 4); // today over capacity
+        QCOMPARE(control("lblBlockAvailHrs", 0)->caption(), QStringLiteral("(8)"));
         QVERIFY(named<Control>(QStringLiteral("btnUndoLevelling"))->isHidden());
 
         press(named<Control>(QStringLiteral("btnLevelLoad")));
@@ -106,15 +106,15 @@ private slots:
         QCOMPARE(named<Control>(QStringLiteral("lblLateOrder_1"))->caption(), QString());
         // The panel and the strip show the plan as it would be; nothing is written yet.
         QCOMPARE(blocks(), levelledBlocks);
-        QCOMPARE(w().imgDayBlock[0]->pictureId(), 0); // full
-        QCOMPARE(w().imgDayBlock[3]->pictureId(), 0); // Monday, full with c
-        QCOMPARE(w().lblBlockAvailHrs[5]->caption(), QStringLiteral("(2)")); // Wednesday
+        QCOMPARE(control("imgDayBlock", 0)->pictureId(), 0); // full
+        QCOMPARE(control("imgDayBlock", 3)->pictureId(), 0); // Monday, full with c
+        QCOMPARE(control("lblBlockAvailHrs", 5)->caption(), QStringLiteral("(2)")); // Wednesday
         QCOMPARE(starts(), asPlanned);
         // The strip keeps the proposal while the queue is shown afresh.
         view(2);
         QCOMPARE(g().selectedWc, 2);
         view(1);
-        QCOMPARE(w().imgDayBlock[3]->pictureId(), 0);
+        QCOMPARE(control("imgDayBlock", 3)->pictureId(), 0);
 
         press(named<Control>(QStringLiteral("btnApplyLevelling")));
         QCOMPARE(starts(), (std::vector<std::string>{"2026-12-17", "2026-12-16", "2026-12-14",
@@ -122,13 +122,13 @@ private slots:
         QVERIFY(named<Control>(QStringLiteral("pnlLevelling"))->isHidden());
         QVERIFY(f->messages.notices.isEmpty());
         QCOMPARE(blocks(), levelledBlocks); // now as the database holds them
-        QCOMPARE(w().imgDayBlock[3]->pictureId(), 0);
+        QCOMPARE(control("imgDayBlock", 3)->pictureId(), 0);
 
         press(named<Control>(QStringLiteral("btnUndoLevelling")));
         QCOMPARE(starts(), asPlanned);
         QVERIFY(named<Control>(QStringLiteral("btnUndoLevelling"))->isHidden());
         QCOMPARE(blocks(), plannedBlocks);
-        QCOMPARE(w().imgDayBlock[0]->pictureId(), 4);
+        QCOMPARE(control("imgDayBlock", 0)->pictureId(), 4);
         QVERIFY(f->messages.notices.isEmpty());
     }
 
@@ -139,7 +139,7 @@ private slots:
         clickAtWindow(&w(), testsupport::inWindow(named<Control>(QStringLiteral("pnlGantt")), QPoint(3, 3)));
         QVERIFY(named<Control>(QStringLiteral("pnlGantt"))->isHidden());
         QVERIFY(named<Control>(QStringLiteral("pnlLevelling"))->isHidden());
-        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 14)));
         QVERIFY(named<Control>(QStringLiteral("pnlLevelling"))->isVisible());
         QCOMPARE(blocks(), levelledBlocks);
         press(named<Control>(QStringLiteral("btnApplyLevelling")));
@@ -157,8 +157,8 @@ private slots:
         QVERIFY(named<Control>(QStringLiteral("btnLevelLoad"))->isVisible());
         QVERIFY(named<Control>(QStringLiteral("btnUndoLevelling"))->isHidden());
         QCOMPARE(blocks(), plannedBlocks);
-        QCOMPARE(w().imgDayBlock[0]->pictureId(), 4);
-        QCOMPARE(w().imgDayBlock[3]->pictureId(), 2); // Monday free again
+        QCOMPARE(control("imgDayBlock", 0)->pictureId(), 4);
+        QCOMPARE(control("imgDayBlock", 3)->pictureId(), 2); // Monday free again
     }
 
     void theWheelScrollsALongListOfLateLines()
@@ -173,7 +173,7 @@ private slots:
         for (int i = 0; i < count; ++i)
             f->addJob(lines[std::size_t(i)], 1, "8", 1, 0, friday);
         f->start();
-        clickAtWindow(&w(), middleOf(w().btnMenu[14]));
+        clickAtWindow(&w(), middleOf(control("btnMenu", 14)));
         press(named<Control>(QStringLiteral("btnLevelLoad")));
         QCOMPARE(named<Control>(QStringLiteral("lblLateHeading"))->caption(),
                  QStringLiteral("order · due · late   (1–8 of 10; the wheel scrolls)"));

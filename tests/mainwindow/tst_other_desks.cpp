@@ -32,7 +32,7 @@ struct OtherDesk
     void view(int slot)
     {
         g.hoverFrozen = false;
-        testsupport::move(window->picCanvas, testsupport::iconCentre(g, slot));
+        testsupport::move(window->canvas(), testsupport::iconCentre(g, slot));
     }
 
     std::unique_ptr<dbaccess::Database> database;
@@ -85,7 +85,7 @@ private:
     }
     void pressButton(FrmMain &window, int index, QPointF at = QPointF(5, 5))
     {
-        testsupport::press(window.btnMenu[index], at);
+        testsupport::press(testsupport::named<Control>(window, QStringLiteral("btnMenu_%1").arg(index)), at);
     }
     QString saidOnce()
     {

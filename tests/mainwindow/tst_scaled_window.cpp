@@ -51,6 +51,10 @@ class TestScaledWindow final : public QObject
         testsupport::moveInWindow(host.get(), placeOf(control, at));
     }
     void view(int slot) { moveTo(window->canvas(), testsupport::iconCentre(f->g, slot)); }
+    Control *button(int index)
+    {
+        return testsupport::named<Control>(*window, QStringLiteral("btnMenu_%1").arg(index));
+    }
 
 private slots:
     void init()
@@ -101,10 +105,10 @@ private slots:
         f->frameShop(1);
         startHosted();
         const qreal devicePixels = host->scale() * host->devicePixelRatioF();
-        const QPixmap logo = window->btnMenu[0]->pixmap();
+        const QPixmap logo = button(0)->pixmap();
         QCOMPARE(logo.devicePixelRatio(), devicePixels);
         QCOMPARE(logo.width(), qRound(PictureStore::menuLogoSize.width() * devicePixels));
-        QCOMPARE(window->btnMenu[0]->size(), PictureStore::menuLogoSize);
+        QCOMPARE(button(0)->size(), PictureStore::menuLogoSize);
         QCOMPARE(window->canvas()->layer().devicePixelRatio(), devicePixels);
 
         // The plan drawn on the layer lies where the floor drawing is, at every scale: away
@@ -155,7 +159,7 @@ private slots:
         QCOMPARE(sql("select string_agg(sequence::text, ',' order by id) from brontalo_schedule"),
                  std::string("1,3,2,4,5"));
 
-        clickAt(window->btnMenu[6], QPointF(5, 5)); // the production list
+        clickAt(button(6), QPointF(5, 5)); // the production list
         QVERIFY(!testsupport::named<Control>(*window, QStringLiteral("imgStatus_0"))->isHidden());
     }
 
@@ -165,8 +169,8 @@ private slots:
     {
         f->frameShop(1);
         startHosted();
-        clickAt(window->btnMenu[16], QPointF(5, 5)); // route types
-        clickAt(window->btnMenu[13], QPointF(5, 5)); // a new route type
+        clickAt(button(16), QPointF(5, 5)); // route types
+        clickAt(button(13), QPointF(5, 5)); // a new route type
         FrmRoutePath *editor = window->routeTypes->routePathEditor();
         QVERIFY(editor && editor->isVisible());
         const QGraphicsProxyWidget *shown = editor->graphicsProxyWidget();
@@ -184,7 +188,7 @@ private slots:
         QCOMPARE(editor->chkWcSelect[1]->pictureId(), 1);
 
         // It stays modal: the window under it takes no press while it stands.
-        clickAt(window->btnMenu[6], QPointF(5, 5)); // the production list
+        clickAt(button(6), QPointF(5, 5)); // the production list
         QVERIFY(testsupport::named<Control>(*window, QStringLiteral("imgStatus_0"))->isHidden());
     }
 
@@ -230,10 +234,10 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(host->size(), host->minimumSize());
         QVERIFY(host->scale() < 0.7);
-        QVERIFY(host->viewport()->rect().contains(host->viewportRect(window->btnMenu[8])));
+        QVERIFY(host->viewport()->rect().contains(host->viewportRect(button(8))));
         host->showMaximized();
         QTRY_VERIFY(host->scale() > 0.7);
-        QVERIFY(host->viewport()->rect().contains(host->viewportRect(window->btnMenu[8])));
+        QVERIFY(host->viewport()->rect().contains(host->viewportRect(button(8))));
     }
 };
 
