@@ -96,7 +96,7 @@ QWidget *FrmMain::commandParent(CommandOwner owner)
 {
     switch (owner) {
     case CommandOwner::FloorPlan:
-        return picCanvas;
+        return canvas();
     case CommandOwner::WorkCentreEditor:
         return pnlMenu[1];
     case CommandOwner::RouteTypes:

@@ -4,6 +4,7 @@
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/desk_watch.h"
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/levelling_view.h"
@@ -80,32 +81,15 @@ void FrmMain::guarded(const std::function<void()> &work, const QString &action)
 
 void FrmMain::createCanvas()
 {
-    picCanvas = new FloorCanvas(this);
-    picCanvas->setGeometry(layout::canvas);
-    picCanvas->layer() = PictureStore::instance().floorPlan();
-    picCanvas->onPress = [this](Qt::MouseButton b, QPointF at) {
-        guarded([&] { canvasPress(b, at); }, QStringLiteral("the press on the floor plan"));
-    };
-    picCanvas->toolTipAt = [this](QPointF at) { return canvasToolTip(at); };
-    picCanvas->onMove = [this](Qt::MouseButtons b, QPointF at) {
-        guarded([&] { canvasMove(b, at); },
-                QStringLiteral("showing the work centre under the pointer"));
-    };
-    picCanvas->onRelease = [this](Qt::MouseButton b, QPointF at) {
-        guarded([&] { canvasRelease(b, at); },
-                QStringLiteral("storing the work centre's place"));
-    };
-
-    lblTitle[8] = makeControl(picCanvas, indexed("lblTitle", 8), layout::viewedWorkCentre);
-    lblTitle[8]->setFont(uiFont(11, Face::Semibold));
-    lblTitle[8]->setForeground(QColor(64, 64, 64));
-    lblTitle[8]->setCaption(QStringLiteral("d-mmm"));
-    lblTitle[8]->showOnOneLine();
+    m_floorPlan = new FloorPlanView(g, this);
+    connect(m_floorPlan, &FloorPlanView::pressed, this, &FrmMain::canvasPress);
+    connect(m_floorPlan, &FloorPlanView::moved, this, &FrmMain::canvasMove);
+    connect(m_floorPlan, &FloorPlanView::released, this, &FrmMain::canvasRelease);
 }
 
 void FrmMain::createCalendarStrip()
 {
-    m_strip = new CalendarStripView(g, picCanvas);
+    m_strip = new CalendarStripView(g, canvas());
     connect(m_strip, &CalendarStripView::slotHovered, this, &FrmMain::chooseDaySlot);
     connect(m_strip, &CalendarStripView::blockPressed, this, &FrmMain::toggleDayLock);
     connect(m_strip, &CalendarStripView::modeChosen, this, &FrmMain::chooseCalendarMode);

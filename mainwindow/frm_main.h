@@ -19,12 +19,12 @@ class CalendarStripView;
 class CapacityPanel;
 class DeskWatch;
 class FloorCanvas;
+class FloorPlanView;
 class JobListView;
 class RouteTypesPanel;
 class WorkCentreEditor;
 class OrderDetailPanel;
 class SearchList;
-struct FloorPlanScene;
 
 // The main window: the floor plan with the calendar strip, the job list, the capacity
 // panel and the pop-up panels. Its controls carry the names the program documents them
@@ -55,7 +55,6 @@ public:
     void clearShownRoute();
     void FillCalendarStrip();
     void LoadSearchList();
-    FloorPlanScene floorPlanScene() const;
 
     // Calendar strip events.
     void chooseDaySlot(int index);
@@ -66,9 +65,6 @@ public:
     void canvasPress(Qt::MouseButton button, QPointF at);
     void canvasMove(Qt::MouseButtons buttons, QPointF at);
     void canvasRelease(Qt::MouseButton button, QPointF at);
-    int FindIconAt(double x, double y) const;
-    // The strip's clock explains the strip's colours; the rest of the plan has no tip.
-    QString canvasToolTip(QPointF at) const;
     void panelPress(int index, QPointF at);
     // Press on the window's own background, in window pixels.
     void windowPress(QPointF at);
@@ -108,10 +104,10 @@ public:
     // Shows a line a search chose: the view of the work centre of its job at the lowest
     // slot, the calendar slot of that job's start, and its row selected with its route.
     void jumpToLine(std::int64_t lineId);
-    int iconHolderCount() const { return int(m_iconFocused.size()); }
-    bool iconHighlighted(int slotIndex) const { return m_iconFocused.at(std::size_t(slotIndex)); }
-    void setIconHighlighted(int slotIndex, bool highlighted);
-    FloorCanvas *canvas() const { return picCanvas; }
+    int iconHolderCount() const;
+    QString workCentreName(int slotIndex) const;
+    FloorCanvas *canvas() const;
+    const FloorPlanView &floorPlan() const { return *m_floorPlan; }
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
@@ -124,15 +120,12 @@ public:
     void writeRefused(const QString &what);
 
     // Controls, by the names the program documents them by.
-    FloorCanvas *picCanvas = nullptr;
     std::array<Control *, 18> lblTitle{};
     std::map<int, Control *> btnMenu;
     std::array<Control *, 6> pnlMenu{};
     Control *imgJobPanel = nullptr;
     Control *pnlRawmat = nullptr;
     Control *pnlDispatchCover = nullptr;
-    std::vector<Control *> lblWcName, lblWcDate;
-    Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
     std::array<Control *, 20> lblMovePath{};
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
@@ -142,7 +135,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     friend class RouteTypesPanel;
@@ -169,14 +161,6 @@ private:
 
     int loadWorkCentres();
     int loadRouteTypes();
-    void makeWorkCentreLabels(int slotIndex, const QString &name);
-    void placeWorkCentreLabels(int slotIndex);
-    void centreNameLabel(int slotIndex);
-    // A work centre's name on the plan: black, bold and lower while it is selected.
-    void markWorkCentreName(int slotIndex, bool selected);
-    void placeDraggedLabels(int slotIndex);
-    void placeDateLabel(int slotIndex);
-    void resetRoutePictures();
 
     engine::JobListResult rebuildJobList(bool resetWcLabels, std::int64_t showJob, bool planFirst);
     void setUpViewTitles();
@@ -187,11 +171,11 @@ private:
     void showAfterReconnect();
 
     Global &g;
+    FloorPlanView *m_floorPlan = nullptr;  // the canvas with the icons and their labels
     CalendarStripView *m_strip = nullptr; // the strip's controls stand on the canvas
     CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot
-    std::vector<bool> m_iconFocused; // per slot: the icon holder shows the highlighted picture
     std::unique_ptr<WorkCentreEditor> m_workCentreEditor;
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window

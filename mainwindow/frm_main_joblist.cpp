@@ -8,6 +8,7 @@
 #include "engine/job_list.h"
 #include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/capacity_panel.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/levelling_view.h"
@@ -42,7 +43,7 @@ engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t s
     m_jobList->clearRows();
     if (resetWcLabels) {
         for (int i = 0; i < iconHolderCount(); ++i)
-            markWorkCentreName(i, false);
+            m_floorPlan->markWorkCentreName(i, false);
         pnlGantt->unmarkWorkCentres();
         m_strip->clearFreeHours();
     }
@@ -95,14 +96,15 @@ void FrmMain::setUpViewTitles()
         return;
     }
     m_strip->showBlocks(true);
-    Control *name = g.isSlot(g.selectedWc) ? lblWcName[std::size_t(g.selectedWc - 1)]
-                    : g.selectedWc == engine::views::dispatchedToday ? lblDispatchedToday
-                                                                      : nullptr;
-    lblTitle[0]->setCaption(name ? name->caption() : QString());
+    const QString name = g.isSlot(g.selectedWc) ? m_floorPlan->workCentreName(g.selectedWc - 1)
+                         : g.selectedWc == engine::views::dispatchedToday
+                             ? m_floorPlan->dispatchedTodayName()
+                             : QString();
+    lblTitle[0]->setCaption(name);
     workCentreEditor().txtWcname->setText(lblTitle[0]->caption());
-    lblTitle[8]->setCaption(lblTitle[0]->caption());
+    m_floorPlan->showViewedName(name);
     if (g.isSlot(g.selectedWc)) {
-        markWorkCentreName(g.selectedWc - 1, true);
+        m_floorPlan->markWorkCentreName(g.selectedWc - 1, true);
         pnlGantt->markWorkCentre(g.selectedWc - 1);
     }
     lblTitle[4]->setCaption(m_strip->caption(g.selectedDay));

@@ -7,7 +7,7 @@
 #include "engine/date_text.h"
 #include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/capacity_panel.h"
-#include "mainwindow/floor_canvas.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -20,7 +20,6 @@
 #include "routepath/frm_route_path.h"
 #include "widgets/guard.h"
 
-#include <QEvent>
 
 namespace {
 
@@ -32,8 +31,9 @@ void FrmMain::Load()
 {
     SetDarkTitleBar(shownWindowOf(this), true);
     m_jobList->clearTotal();
-    for (int index : {0, 1, 4, 5, 8})
+    for (int index : {0, 1, 4, 5})
         lblTitle[index]->clear();
+    m_floorPlan->showViewedName(QString());
     g.selectedRoute = 99;
     m_strip->clearCapacity();
     m_strip->clearFreeHours();
@@ -93,23 +93,13 @@ int FrmMain::loadWorkCentres()
         g.wcPosX.push_back(place.x());
         g.wcPosY.push_back(place.y());
     }
-    m_iconFocused.assign(std::size_t(shown), false);
-    for (Control *label : lblWcName)
-        delete label;
-    for (Control *label : lblWcDate)
-        delete label;
-    lblWcName.clear();
-    lblWcDate.clear();
+    QStringList names;
+    for (int i = 0; i < shown; ++i)
+        names << fromUtf8(centres[std::size_t(i)].name);
+    m_floorPlan->showWorkCentres(names);
     pnlGantt->clearWorkCentres();
-    for (int i = 0; i < shown; ++i) {
-        makeWorkCentreLabels(i, fromUtf8(centres[std::size_t(i)].name));
-        placeWorkCentreLabels(i);
-    }
-    if (!lblDispatchedToday) {
-        lblDispatchedToday = makeControl(picCanvas, QStringLiteral("lblWcName_98"), QRect());
-        lblDispatchedToday->setCaption(QStringLiteral("dispatched today"));
-        lblDispatchedToday->hide();
-    }
+    for (int i = 0; i < shown; ++i)
+        pnlGantt->addWorkCentre(i, names[i]);
     for (int e = 0; e < layout::moveEntryCount; ++e)
         lblMovePath[e]->setCaption(e < shown ? fromUtf8(centres[std::size_t(e)].name) : QString());
     return int(centres.size());
@@ -125,73 +115,6 @@ int FrmMain::loadRouteTypes()
     return int(routes.size());
 }
 
-void FrmMain::makeWorkCentreLabels(int i, const QString &name)
-{
-    auto *nameLabel = makeControl(picCanvas, QStringLiteral("lblWcName_%1").arg(i), QRect());
-    nameLabel->setFont(uiFont(9));
-    nameLabel->setForeground(QColor(128, 128, 128));
-    nameLabel->setCaption(name);
-    nameLabel->adjustSize();
-    auto *dateLabel =
-        makeControl(picCanvas, QStringLiteral("lblWcDate_%1").arg(i), QRect(0, 0, 60, 14));
-    dateLabel->setFont(uiFont(8, Face::Semibold));
-    dateLabel->setForeground(QColor(36, 77, 202));
-    lblWcName.push_back(nameLabel);
-    lblWcDate.push_back(dateLabel);
-    nameLabel->installEventFilter(this);
-    nameLabel->show();
-    dateLabel->show();
-
-    pnlGantt->addWorkCentre(i, name);
-}
-
-void FrmMain::placeWorkCentreLabels(int i)
-{
-    centreNameLabel(i);
-    Control *name = lblWcName[std::size_t(i)];
-    name->move(name->x(), g.wcPosY[std::size_t(i)] + layout::nameLabelBelow);
-    placeDateLabel(i);
-}
-
-void FrmMain::placeDateLabel(int i)
-{
-    const Control *name = lblWcName[std::size_t(i)];
-    lblWcDate[std::size_t(i)]->move(g.wcPosX[std::size_t(i)] + layout::dateLabelRight,
-                                    name->y() + name->height());
-}
-
-bool FrmMain::eventFilter(QObject *watched, QEvent *event)
-{
-    // Wherever a name label goes (lower while its work centre is shown, with its icon
-    // while dragged, wider when renamed), its date label follows right under it, so
-    // that a route date never covers a work centre's name.
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-        for (std::size_t i = 0; i < lblWcName.size(); ++i)
-            if (lblWcName[i] == watched)
-                placeDateLabel(int(i));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-// Centres a work centre's name under its icon, keeping the label's height on the plan.
-void FrmMain::centreNameLabel(int i)
-{
-    Control *name = lblWcName[std::size_t(i)];
-    name->move(g.wcPosX[std::size_t(i)] + layout::nameLabelCentre - name->width() / 2, name->y());
-}
-
-void FrmMain::markWorkCentreName(int i, bool selected)
-{
-    Control *name = lblWcName[std::size_t(i)];
-    name->setForeground(selected ? QColor(Qt::black) : toQColor(engine::colours::grey));
-    name->setBold(selected);
-    // Bold type is wider: the label takes the width of its name as now drawn.
-    name->adjustSize();
-    centreNameLabel(i);
-    const int below = selected ? layout::selectedNameLabelBelow : layout::nameLabelBelow;
-    name->move(name->x(), g.wcPosY[std::size_t(i)] + below);
-}
-
 int FrmMain::addWorkCentreSlot(QPoint iconAt, int iconStyle)
 {
     const int k = iconHolderCount();
@@ -199,18 +122,14 @@ int FrmMain::addWorkCentreSlot(QPoint iconAt, int iconStyle)
     g.wcIconStyle.push_back(iconStyle);
     g.wcPosX.push_back(iconAt.x());
     g.wcPosY.push_back(iconAt.y());
-    m_iconFocused.push_back(false);
-    makeWorkCentreLabels(k, QString());
-    placeWorkCentreLabels(k);
+    m_floorPlan->addWorkCentre();
+    pnlGantt->addWorkCentre(k, QString());
     return k;
 }
 
 void FrmMain::showWorkCentreName(int i, const QString &name)
 {
-    Control *nameLabel = lblWcName[std::size_t(i)];
-    nameLabel->setCaption(name);
-    nameLabel->adjustSize();
-    centreNameLabel(i);
+    m_floorPlan->showWorkCentreName(i, name);
     pnlGantt->showWorkCentreName(i, name);
     if (i < layout::moveEntryCount)
         lblMovePath[std::size_t(i)]->setCaption(name);

@@ -6,6 +6,7 @@
 #include "engine/job_list.h"
 #include "engine/materials.h"
 #include "mainwindow/calendar_strip_view.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -21,7 +22,7 @@ void FrmMain::ListMaterialRequirements()
     pnlDispatchCover->hide();
     if (g.queueSelected()) {
         if (g.isSlot(g.selectedWc))
-            markWorkCentreName(g.selectedWc - 1, false);
+            m_floorPlan->markWorkCentreName(g.selectedWc - 1, false);
         g.selectedWc = engine::views::pending;
         RedrawFloorPlan();
     }

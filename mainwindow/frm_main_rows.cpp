@@ -10,6 +10,7 @@
 #include "engine/job_list.h"
 #include "engine/order_detail.h"
 #include "mainwindow/capacity_panel.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
@@ -78,7 +79,7 @@ void FrmMain::SelectJobRow(int row)
     g.selectedRow = row;
     if (!sameLine) {
         g.routePathSteps.fill(0);
-        resetRoutePictures();
+        m_floorPlan->clearRoute();
     }
     m_jobList->selectRow(row);
     g.dayLocked = true;
@@ -92,13 +93,12 @@ void FrmMain::SelectJobRow(int row)
         g.routePathSteps[k] = w;
         if (w < 1 || w > iconHolderCount())
             continue;
-        setIconHighlighted(w - 1, true);
-        if (w != g.selectedWc) {
-            Control *date = lblWcDate[std::size_t(w - 1)];
-            date->setCaption(
-                QString::fromStdString(engine::dayMonthText(stops[k].start, localMonthNames())));
-            date->tag = QString::fromStdString(stops[k].start.isoText());
-        }
+        m_floorPlan->setIconHighlighted(w - 1, true);
+        if (w != g.selectedWc)
+            m_floorPlan->showRouteStop(
+                w - 1,
+                QString::fromStdString(engine::dayMonthText(stops[k].start, localMonthNames())),
+                stops[k].start);
     }
     RedrawFloorPlan();
 }
@@ -162,8 +162,10 @@ void FrmMain::moveTickedJobs(int entry)
         moved != steps.end()) {
         *moved = target;
         // The highlighted icons follow the route as it now goes.
-        for (int i = 0; i < iconHolderCount(); ++i)
-            setIconHighlighted(i, std::find(steps.begin(), steps.end(), i + 1) != steps.end());
+        for (int i = 0; i < iconHolderCount(); ++i) {
+            const bool onRoute = std::find(steps.begin(), steps.end(), i + 1) != steps.end();
+            m_floorPlan->setIconHighlighted(i, onRoute);
+        }
     }
     g.selectedWc = target;
     RefreshJobList(true, lastMoved);

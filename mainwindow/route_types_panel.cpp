@@ -163,7 +163,7 @@ QStringList RouteTypesPanel::workCentreNames() const
 {
     QStringList names;
     for (int i = 0; i < w.iconHolderCount(); ++i)
-        names << w.lblWcName[std::size_t(i)]->caption();
+        names << w.workCentreName(i);
     return names;
 }
 

@@ -133,7 +133,7 @@ void WorkCentreEditor::FillWorkCentreEditor()
         return;
     const std::size_t s = std::size_t(g.selectedWc - 1);
     const data::WorkCentre &wc = g.wcTable[s];
-    txtWcname->setText(w.lblWcName[s]->caption());
+    txtWcname->setText(w.workCentreName(int(s)));
     txtWorkhours->setText(shortest(wc.dailyHours, 2));
     setWeekend(0, wc.saturdayWorked != 0);
     setWeekend(1, wc.sundayWorked != 0);

@@ -3,6 +3,7 @@
 #include "data/own_tables.h"
 #include "engine/job_list.h"
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/work_centre_editor.h"
 #include "tests/mainwindow/window_fixture.h"
@@ -250,7 +251,7 @@ private slots:
         f->start();
         g().wcPosX[1] = 170;
         g().wcPosY[1] = 180;
-        QCOMPARE(w().FindIconAt(at.x(), at.y()) + 1, selected);
+        QCOMPARE(w().floorPlan().iconAt(at) + 1, selected);
     }
 
     void pressPinsAndUnpinsTheSelection()

@@ -2,6 +2,7 @@
 // status cycle, reordering, moving, removing, saving hours and comments, and the
 // commands for the load forecast and the purchases view.
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/route_types_panel.h"
 #include "pictures/picture_store.h"
@@ -54,7 +55,7 @@ private slots:
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
         QCOMPARE(g().routePathSteps, (std::array<int, 10>{1, 2, 6, 0, 0, 0, 0, 0, 0, 0}));
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(w().iconHighlighted(i), i == 0 || i == 1 || i == 5);
+            QCOMPARE(w().floorPlan().iconHighlighted(i), i == 0 || i == 1 || i == 5);
         QCOMPARE(control("lblWcDate", 0)->caption(), QStringLiteral("10 Dec"));
         QCOMPARE(control("lblWcDate", 1)->caption(), QString()); // the viewed work centre
         QCOMPARE(control("lblWcDate", 5)->caption(), QStringLiteral("14 Dec"));

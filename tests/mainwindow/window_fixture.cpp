@@ -2,6 +2,7 @@
 
 #include "data/own_tables.h"
 #include "mainwindow/floor_canvas.h"
+#include "mainwindow/floor_plan_view.h"
 #include "mainwindow/startup_sequence.h"
 #include "tests/support/erp_stock_fixture.h"
 
@@ -190,7 +191,7 @@ std::vector<int> highlightedSlots(const FrmMain &window)
 {
     std::vector<int> slotsShown;
     for (int i = 0; i < window.iconHolderCount(); ++i)
-        if (window.iconHighlighted(i))
+        if (window.floorPlan().iconHighlighted(i))
             slotsShown.push_back(i + 1);
     return slotsShown;
 }
