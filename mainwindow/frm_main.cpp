@@ -8,6 +8,7 @@
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/levelling_view.h"
+#include "mainwindow/move_to_panel.h"
 #include "mainwindow/order_detail_panel.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
@@ -48,7 +49,6 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     routeTypes->useAssignButton(btnMenu.at(12));
     m_jobList->useSaveButton(btnMenu.at(18));
     connectJobList();
-    connectMoveEntries();
     m_workCentreEditor = std::make_unique<WorkCentreEditor>(*this, pnlMenu[1], pnlMenu[4]);
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
@@ -144,37 +144,19 @@ void FrmMain::createPanels()
     m_searchList = new SearchList(g, this, txtSearch);
     connect(m_searchList, &SearchList::lineChosen, this, &FrmMain::jumpToLine);
     pnlMenu[3] = m_searchList->panel();
-    pnlMenu[5] = panel(indexed("pnlMenu", 5), layout::moveTo, Panel::MoveTo);
+    m_moveTo = new MoveToPanel(*this);
+    connect(m_moveTo, &MoveToPanel::entryChosen, this, &FrmMain::moveTickedJobs);
     pnlMenu[4] = makeControl(pnlMenu[1], indexed("pnlMenu", 4), layout::editorFields);
     pnlMenu[4]->setPicture(pictures.panel(Panel::EditorFields));
-    for (int index : {1, 2, 3, 5}) {
+    for (int index : {1, 2, 3}) {
         pnlMenu[index]->onPress = [this, index](Qt::MouseButton, QPointF fine) {
             guarded([&] { panelPress(index, fine / Control::fineUnitsPerPixel); });
         };
     }
     pnlRawmat = panel(QStringLiteral("pnlRawmat"), layout::materialsHeader, Panel::Materials);
     m_orderDetail = new OrderDetailPanel(*this, g);
-    imgJobPanel = m_orderDetail->imgJobPanel;
-    lblTitle[1] = m_orderDetail->lblTitle1;
-    lblTitle[2] = m_orderDetail->lblTitle2;
-    lblTitle[17] = m_orderDetail->lblTitle17;
-    lblComponent = m_orderDetail->lblComponent;
-    lblBomQty = m_orderDetail->lblBomQty;
-    lblBomUom = m_orderDetail->lblBomUom;
     pnlDispatchCover =
         panel(QStringLiteral("pnlDispatchCover"), layout::dispatchCover, Panel::DispatchCover);
-
-    lblTitle[15] = makeControl(pnlMenu[5], indexed("lblTitle", 15), QRect(50, 4, 150, 24));
-    lblTitle[15]->setFont(uiFont(12, Face::Semilight));
-    lblTitle[15]->setCaption(QStringLiteral("Move to:"));
-    for (int e = 0; e < layout::moveEntryCount; ++e) {
-        lblMovePath[e] = makeControl(pnlMenu[5], indexed("lblMovePath", e),
-                                     layout::moveEntry.translated(0, layout::panelEntryStep * e));
-        lblMovePath[e]->setFont(uiFont(11.25, Face::Semilight));
-        lblMovePath[e]->setBackground(layout::panelEntryBackground);
-        lblMovePath[e]->setCursor(Qt::PointingHandCursor);
-        lblMovePath[e]->showOnOneLine();
-    }
 }
 
 void FrmMain::createCapacityPanel()

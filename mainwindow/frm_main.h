@@ -21,6 +21,7 @@ class DeskWatch;
 class FloorCanvas;
 class FloorPlanView;
 class JobListView;
+class MoveToPanel;
 class RouteTypesPanel;
 class WorkCentreEditor;
 class OrderDetailPanel;
@@ -81,7 +82,6 @@ public:
     // A press on a row's description: selects the row and opens the order detail panel
     // on its line. Not in the pending view, and not on an emptied row.
     void openOrderDetail(int row);
-    void highlightMoveEntry(int entry);
     void moveTickedJobs(int entry);
 
     void removeOrMoveTickedJobs(QPointF at);
@@ -126,7 +126,6 @@ public:
     Control *imgJobPanel = nullptr;
     Control *pnlRawmat = nullptr;
     Control *pnlDispatchCover = nullptr;
-    std::array<Control *, 20> lblMovePath{};
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
     std::array<Control *, 6> lblComponent{}, lblBomQty{}, lblBomUom{};
@@ -155,7 +154,6 @@ private:
     // Enter in an edit box: as a press on the save button.
     void saveTypedEdits();
     void showListAfresh(std::int64_t showJob);
-    void connectMoveEntries();
     Control *makeControl(QWidget *parent, const QString &name, const QRect &place);
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
 
@@ -175,7 +173,7 @@ private:
     CalendarStripView *m_strip = nullptr; // the strip's controls stand on the canvas
     CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
-    int moveHover = 0; // move-to entry last highlighted; after a move the target slot
+    MoveToPanel *m_moveTo = nullptr;         // pnlMenu(5); a child of the window
     std::unique_ptr<WorkCentreEditor> m_workCentreEditor;
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window

@@ -152,9 +152,6 @@ void FrmMain::panelPress(int index, QPointF at)
     case 2:
         close = true;
         break;
-    case 5:
-        close = y < 30 && x > 230;
-        break;
     default:
         break;
     }

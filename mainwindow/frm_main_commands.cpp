@@ -12,6 +12,7 @@
 #include "mainwindow/capacity_panel.h"
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
+#include "mainwindow/move_to_panel.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
 #include "pictures/picture_store.h"
@@ -61,7 +62,7 @@ void FrmMain::removeOrMoveTickedJobs(QPointF at)
     if (!m_jobList->hasTicks())
         return;
     if (at.x() < btnMenu[4]->width() * Control::fineUnitsPerPixel / 2.0) {
-        pnlMenu[5]->show();
+        m_moveTo->open();
         return;
     }
     if (!Messages::current().confirm(this, QStringLiteral("Confirm remove this task?")))

@@ -13,6 +13,8 @@
 #include "mainwindow/layout.h"
 #include "mainwindow/levelling_view.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/move_to_panel.h"
+#include "mainwindow/order_detail_panel.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/work_centre_editor.h"
@@ -35,11 +37,11 @@ engine::AutoScheduleResult FrmMain::PlanAndRefreshJobList()
 engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t showJob,
                                               bool planFirst)
 {
-    for (QWidget *w : {pnlRawmat, imgJobPanel, pnlMenu[5]})
-        w->hide();
+    pnlRawmat->hide();
+    m_moveTo->close();
+    m_orderDetail->close();
     m_strip->hideChooser();
     m_jobList->closeHoursBox();
-    lblTitle[1]->clear();
     m_jobList->clearRows();
     if (resetWcLabels) {
         for (int i = 0; i < iconHolderCount(); ++i)

@@ -11,6 +11,8 @@
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/move_to_panel.h"
+#include "mainwindow/order_detail_panel.h"
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
@@ -31,7 +33,7 @@ void FrmMain::Load()
 {
     SetDarkTitleBar(shownWindowOf(this), true);
     m_jobList->clearTotal();
-    for (int index : {0, 1, 4, 5})
+    for (int index : {0, 4, 5})
         lblTitle[index]->clear();
     m_floorPlan->showViewedName(QString());
     g.selectedRoute = 99;
@@ -52,11 +54,7 @@ void FrmMain::Load()
 
     m_strip->showBlocks(false);
     m_searchList->clearEntries();
-    for (int r = 0; r < layout::billLineCount; ++r) {
-        lblComponent[r]->clear();
-        lblBomQty[r]->clear();
-        lblBomUom[r]->clear();
-    }
+    m_orderDetail->clear();
     pnlGantt->layOutHeader();
     RedrawFloorPlan();
 
@@ -100,8 +98,7 @@ int FrmMain::loadWorkCentres()
     pnlGantt->clearWorkCentres();
     for (int i = 0; i < shown; ++i)
         pnlGantt->addWorkCentre(i, names[i]);
-    for (int e = 0; e < layout::moveEntryCount; ++e)
-        lblMovePath[e]->setCaption(e < shown ? fromUtf8(centres[std::size_t(e)].name) : QString());
+    m_moveTo->showWorkCentres(names);
     return int(centres.size());
 }
 
@@ -131,8 +128,7 @@ void FrmMain::showWorkCentreName(int i, const QString &name)
 {
     m_floorPlan->showWorkCentreName(i, name);
     pnlGantt->showWorkCentreName(i, name);
-    if (i < layout::moveEntryCount)
-        lblMovePath[std::size_t(i)]->setCaption(name);
+    m_moveTo->showWorkCentreName(i, name);
     if (FrmRoutePath *editor = routeTypes->routePathEditor())
         editor->showWorkCentreName(i, name);
 }

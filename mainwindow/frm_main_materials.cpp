@@ -10,6 +10,7 @@
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/order_detail_panel.h"
 #include "widgets/guard.h"
 
 #include "platform/wait_cursor.h"
@@ -31,11 +32,10 @@ void FrmMain::ListMaterialRequirements()
     lblTitle[0]->setCaption(QStringLiteral("purchases"));
     lblTitle[5]->setCaption(QStringLiteral("materials purchase requirements"));
     m_jobList->clearTotal();
-    for (QWidget *w : {btnMenu[4], imgJobPanel})
-        w->hide();
+    btnMenu[4]->hide();
+    m_orderDetail->close();
     m_strip->hideChooser();
     m_jobList->closeHoursBox();
-    lblTitle[1]->clear();
     m_jobList->clearRows();
 
     const WaitCursor wait;

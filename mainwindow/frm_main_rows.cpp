@@ -14,6 +14,7 @@
 #include "mainwindow/job_list_view.h"
 #include "mainwindow/layout.h"
 #include "mainwindow/month_names.h"
+#include "mainwindow/move_to_panel.h"
 #include "mainwindow/order_detail_panel.h"
 #include "mainwindow/route_types_panel.h"
 #include "pictures/picture_store.h"
@@ -38,16 +39,6 @@ void FrmMain::saveTypedEdits() { runCommand(18, QPointF(15, 15)); }
 
 void FrmMain::showListAfresh(std::int64_t showJob) { RefreshJobList(true, showJob); }
 
-void FrmMain::connectMoveEntries()
-{
-    for (int e = 0; e < layout::moveEntryCount; ++e) {
-        lblMovePath[e]->onMove = [this, e](Qt::MouseButtons, QPointF) { highlightMoveEntry(e); };
-        lblMovePath[e]->onPress = [this, e](Qt::MouseButton, QPointF) {
-            guarded([&] { moveTickedJobs(e); }, QStringLiteral("moving the ticked jobs"));
-        };
-    }
-}
-
 void FrmMain::openOrderDetail(int row)
 {
     const std::int64_t lineId = m_jobList->lineIdAt(row);
@@ -62,8 +53,7 @@ void FrmMain::openOrderDetail(int row)
 
 void FrmMain::SelectJobRow(int row)
 {
-    imgJobPanel->hide();
-    lblTitle[1]->clear();
+    m_orderDetail->close();
     if (g.selectedWc == engine::views::pending || !m_jobList->rowShowsLine(row))
         return;
     const std::int64_t lineId = m_jobList->lineIdAt(row);
@@ -129,22 +119,12 @@ void FrmMain::openCommentBox(int row)
         m_jobList->openCommentBox();
 }
 
-void FrmMain::highlightMoveEntry(int entry)
-{
-    if (moveHover == entry)
-        return;
-    for (Control *e : lblMovePath)
-        e->setBackground(layout::panelEntryBackground);
-    moveHover = entry;
-    lblMovePath[entry]->setBackground(Qt::white);
-}
-
 void FrmMain::moveTickedJobs(int entry)
 {
     if (entry >= iconHolderCount())
         return;
     const int target = entry + 1;
-    moveHover = target;
+    m_moveTo->takeHighlightAs(target);
     // Every ticked job, also those scrolled out of view, in list order, in one statement.
     std::vector<long long> ticked;
     for (const std::int64_t job : m_jobList->tickedJobs())

@@ -88,3 +88,19 @@ void OrderDetailPanel::show(const QString &title, const engine::OrderDetailView 
     }
     imgJobPanel->show();
 }
+
+void OrderDetailPanel::close()
+{
+    imgJobPanel->hide();
+    lblTitle1->clear();
+}
+
+void OrderDetailPanel::clear()
+{
+    lblTitle1->clear();
+    for (int r = 0; r < layout::billLineCount; ++r) {
+        lblComponent[r]->clear();
+        lblBomQty[r]->clear();
+        lblBomUom[r]->clear();
+    }
+}

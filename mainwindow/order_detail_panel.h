@@ -29,14 +29,17 @@ public:
     void showLine(std::int64_t lineId, const QString &title);
     // Shows `title` and the captions of `view`.
     void show(const QString &title, const engine::OrderDetailView &view);
+    // Hidden, its title emptied: every rebuild of the list and every row selected.
+    void close();
+    // The title and the bill's lines emptied, as at the window's load.
+    void clear();
 
+private:
     Control *imgJobPanel = nullptr;
     Control *lblTitle1 = nullptr;  // the line's description
     Control *lblTitle2 = nullptr;  // stock on hand
     Control *lblTitle17 = nullptr; // the product's unit
     Control *lblBomCount = nullptr; // "6 of 8 components" when the bill has more lines
     std::array<Control *, layout::billLineCount> lblComponent{}, lblBomQty{}, lblBomUom{};
-
-private:
     Global &g;
 };

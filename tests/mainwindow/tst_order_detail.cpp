@@ -68,14 +68,14 @@ private:
     }
     void viewSlot1() { moveInWindow(&w(), inWindow(canvas(), testsupport::iconCentre(g(), 1))); }
     void pressDescription(int row) { clickAtWindow(&w(), middleOf(control("lblRowDesc", row))); }
-    OrderDetailPanel &panel() { return *w().orderDetail(); }
     // "code qty unit" per bill line of the panel; an empty row is "  ".
     QStringList billRows()
     {
         QStringList rows;
         for (int r = 0; r < 6; ++r)
-            rows << panel().lblComponent[r]->caption() + ' ' + panel().lblBomQty[r]->caption() +
-                        ' ' + panel().lblBomUom[r]->caption();
+            rows << control("lblComponent", r)->caption() + ' ' +
+                        control("lblBomQty", r)->caption() + ' ' +
+                        control("lblBomUom", r)->caption();
         return rows;
     }
     static QStringList emptyRows(int count = 6) { return QStringList(count, QStringLiteral("  ")); }
@@ -134,10 +134,10 @@ private slots:
         f->start();
         viewSlot1();
         pressDescription(0);
-        QVERIFY(!panel().imgJobPanel->isHidden());
+        QVERIFY(!control("imgJobPanel")->isHidden());
         QCOMPARE(billRows(), QStringList{shown} + emptyRows(5));
-        QCOMPARE(panel().lblBomCount->caption(), QString());
-        QCOMPARE(panel().lblTitle1->caption(), control("lblRowDesc", 0)->caption());
+        QCOMPARE(control("lblBomCount")->caption(), QString());
+        QCOMPARE(control("lblTitle", 1)->caption(), control("lblRowDesc", 0)->caption());
         QVERIFY(f->messages.problems.isEmpty());
     }
 
@@ -165,7 +165,7 @@ private slots:
         pressDescription(0);
         QCOMPARE(billRows(), (QStringList{"C10 2 Units", "C20 (archived) 2 Units", "Thirty 2 Units",
                                           "C40 2 Units", "C50 2 Units", "C60 2 Units"}));
-        QCOMPARE(panel().lblBomCount->caption(), QStringLiteral("6 of 8 components"));
+        QCOMPARE(control("lblBomCount")->caption(), QStringLiteral("6 of 8 components"));
     }
 
     void theBillIsTheOneTheProductIsMadeBy()
@@ -230,8 +230,8 @@ private slots:
         f->start();
         viewSlot1();
         pressDescription(0);
-        QCOMPARE(panel().lblTitle2->caption(), QStringLiteral("42.12")); // 42.125 to even
-        QCOMPARE(panel().lblTitle17->caption(), QStringLiteral("kg"));
+        QCOMPARE(control("lblTitle", 2)->caption(), QStringLiteral("42.12")); // 42.125 to even
+        QCOMPARE(control("lblTitle", 17)->caption(), QStringLiteral("kg"));
     }
 
     void aProductWithoutABillAfterOneWithComponentsShowsNone()
@@ -254,9 +254,9 @@ private slots:
         pressDescription(0);
         QCOMPARE(billRows()[2], QStringLiteral("HINGE 3 Units"));
         pressDescription(1);
-        QVERIFY(!panel().imgJobPanel->isHidden());
+        QVERIFY(!control("imgJobPanel")->isHidden());
         QCOMPARE(billRows(), emptyRows());
-        QCOMPARE(panel().lblBomCount->caption(), QString());
+        QCOMPARE(control("lblBomCount")->caption(), QString());
     }
 
     void unitNamesAreInTheUsersLanguage_data()
@@ -296,8 +296,8 @@ private slots:
         viewSlot1();
         const Session inSession(session);
         pressDescription(0);
-        QCOMPARE(panel().lblTitle17->caption(), shown); // the product's own unit
-        QCOMPARE(panel().lblBomUom[0]->caption(), shown);
+        QCOMPARE(control("lblTitle", 17)->caption(), shown); // the product's own unit
+        QCOMPARE(control("lblBomUom", 0)->caption(), shown);
     }
 
     void thePendingViewAndEmptyRowsIgnoreThePress()
@@ -308,12 +308,12 @@ private slots:
         f->start();
         viewSlot1();
         pressDescription(1); // an empty row
-        QVERIFY(panel().imgJobPanel->isHidden());
+        QVERIFY(control("imgJobPanel")->isHidden());
         moveInWindow(&w(), inWindow(canvas(), {50, 30})); // the logo: pending lines
         QCOMPARE(g().selectedWc, 0);
         QVERIFY(!control("lblRowDesc", 0)->caption().isEmpty());
         pressDescription(0);
-        QVERIFY(panel().imgJobPanel->isHidden());
+        QVERIFY(control("imgJobPanel")->isHidden());
         QCOMPARE(g().selectedLineId, std::int64_t(0));
         QVERIFY(f->messages.problems.isEmpty());
     }
@@ -327,21 +327,21 @@ private slots:
         f->start();
         viewSlot1();
         pressDescription(0);
-        QVERIFY(!panel().imgJobPanel->isHidden());
+        QVERIFY(!control("imgJobPanel")->isHidden());
         QCOMPARE(g().selectedLineId, std::int64_t(lines[0]));
         QVERIFY(!control("imgRowCheck", 0)->isHidden());
         clickAtWindow(&w(), middleOf(control("lblRowSO", 1))); // selects another row
-        QVERIFY(panel().imgJobPanel->isHidden());
-        QCOMPARE(panel().lblTitle1->caption(), QString());
+        QVERIFY(control("imgJobPanel")->isHidden());
+        QCOMPARE(control("lblTitle", 1)->caption(), QString());
 
         pressDescription(1);
-        QVERIFY(!panel().imgJobPanel->isHidden());
+        QVERIFY(!control("imgJobPanel")->isHidden());
         pressDescription(1); // the selected row itself opens it as well
-        QVERIFY(!panel().imgJobPanel->isHidden());
+        QVERIFY(!control("imgJobPanel")->isHidden());
         g().dayLocked = false;
         moveInWindow(&w(), middleOf(control("imgDayBlock", 2))); // a day chosen rebuilds the list
         QCOMPARE(g().selectedDay, 2);
-        QVERIFY(panel().imgJobPanel->isHidden());
+        QVERIFY(control("imgJobPanel")->isHidden());
     }
 };
 
