@@ -53,7 +53,7 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
     watchConnection(&m_connectionWatch);
-    m_deskWatch = new DeskWatch(*this, g.database, [this] { showAfterReconnect(); });
+    m_deskWatch = new DeskWatch(*this, g.database, [this] { showOtherDesksChanges(); });
 }
 
 FrmMain::~FrmMain() { watchConnection(nullptr); }

@@ -118,18 +118,15 @@ public:
     // A change refused because its row no longer held what the window showed: says so
     // once, naming the row (`what`), and shows the window afresh.
     void writeRefused(const QString &what);
+    // The company planned for, at the top right.
+    void showCompanyName(const QString &name);
 
     // Controls, by the names the program documents them by.
     std::array<Control *, 18> lblTitle{};
     std::map<int, Control *> btnMenu;
     std::array<Control *, 6> pnlMenu{};
-    Control *imgJobPanel = nullptr;
-    Control *pnlRawmat = nullptr;
-    Control *pnlDispatchCover = nullptr;
     std::array<Control *, 15> lblRoutePath{};
     std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
-    std::array<Control *, 6> lblComponent{}, lblBomQty{}, lblBomUom{};
-    QLineEdit *txtSearch = nullptr;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -158,6 +155,15 @@ private:
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
 
     int loadWorkCentres();
+    // The first work centres of `centres` in the slots, with their labels everywhere.
+    void showWorkCentres(const std::vector<data::WorkCentre> &centres);
+    // Another desk's changes: the work centres and route types read again, then the
+    // list, strip and plan shown afresh.
+    void showOtherDesksChanges();
+    // Work centres and route types as the database now holds them. The same work centres
+    // take their new values in place; another set is shown afresh, the selection kept
+    // on the same work centre where it is still active, unless the editor is open.
+    void reloadPlant();
     int loadRouteTypes();
 
     engine::JobListResult rebuildJobList(bool resetWcLabels, std::int64_t showJob, bool planFirst);
@@ -169,6 +175,10 @@ private:
     void showAfterReconnect();
 
     Global &g;
+    // The window's own controls, by the names the program documents them by.
+    Control *pnlRawmat = nullptr;        // the purchases' column titles
+    Control *pnlDispatchCover = nullptr; // covers the strip in the dispatch view
+    QLineEdit *txtSearch = nullptr;
     FloorPlanView *m_floorPlan = nullptr;  // the canvas with the icons and their labels
     CalendarStripView *m_strip = nullptr; // the strip's controls stand on the canvas
     CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window

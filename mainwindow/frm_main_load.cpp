@@ -66,9 +66,17 @@ void FrmMain::Load()
                               leftOut.join(QStringLiteral(" and ")) + QStringLiteral("."));
 }
 
+void FrmMain::showCompanyName(const QString &name) { lblTitle[16]->setCaption(name); }
+
 int FrmMain::loadWorkCentres()
 {
     const auto centres = data::readActiveWorkCentres(g.database->rsMain);
+    showWorkCentres(centres);
+    return int(centres.size());
+}
+
+void FrmMain::showWorkCentres(const std::vector<data::WorkCentre> &centres)
+{
     g.wcTable.clear();
     g.wcIconStyle.clear();
     g.wcPosX.clear();
@@ -99,7 +107,6 @@ int FrmMain::loadWorkCentres()
     for (int i = 0; i < shown; ++i)
         pnlGantt->addWorkCentre(i, names[i]);
     m_moveTo->showWorkCentres(names);
-    return int(centres.size());
 }
 
 int FrmMain::loadRouteTypes()

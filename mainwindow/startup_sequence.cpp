@@ -83,7 +83,7 @@ bool prepareMainWindow(Global &g, FrmMain &window)
         QStringLiteral("starting Brontalo"));
     if (!plannable)
         return false;
-    window.lblTitle[16]->setCaption(QString::fromStdString(g.companyName));
+    window.showCompanyName(QString::fromStdString(g.companyName));
     g.selectedWc = engine::views::dispatch;
     return true;
 }

@@ -273,6 +273,41 @@ private slots:
         QVERIFY(!w().deskWatch().look());
         QCOMPARE(f->messages.problems, QStringList());
     }
+
+    // Work centres and route types changed at another desk show here once this window
+    // is activated: a rename and other hours in place, a work centre more with the
+    // selection kept on the same work centre.
+    void workCentresChangedAtAnotherDeskShowAfterActivation()
+    {
+        f->start();
+        view(2);
+        // Another desk's session.
+        const auto other = f->fresh.connectThrough(std::stoi(f->fresh.settings().port));
+        const auto otherDesk = [&](const std::string &sql) { other->connection.send(sql); };
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling"));
+        QCOMPARE(control("lblBlockCapacity", 0)->caption(), QStringLiteral("8"));
+
+        otherDesk("update brontalo_workcenter set name='milling bay',dailyworkhours=6 "
+                      "where id=2");
+        otherDesk("update brontalo_route set name='welded frame' where id=1");
+        activate(w());
+        QCOMPARE(control("lblWcName", 1)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(control("lblMovePath", 1)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(control("lblBlockCapacity", 0)->caption(), QStringLiteral("6"));
+        QCOMPARE(control("lblRoutePath", 0)->caption(), QStringLiteral("welded frame"));
+
+        // A work centre put before the viewed one: the view stays on milling bay.
+        otherDesk("insert into brontalo_workcenter(sequence,iconstyle,name,active,"
+                      "dailyworkhours,saturdayworked,sundayworked,runrate) values "
+                      "(0,3,'saw',true,8,false,false,1)");
+        activate(w());
+        QCOMPARE(w().iconHolderCount(), 7);
+        QCOMPARE(control("lblWcName", 0)->caption(), QStringLiteral("saw"));
+        QCOMPARE(g().selectedWc, 3);
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(f->messages.problems, QStringList());
+    }
 };
 
 QTEST_MAIN(TestOtherDesks)
