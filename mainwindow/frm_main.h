@@ -113,6 +113,7 @@ public:
     void setIconHighlighted(int slotIndex, bool highlighted);
     FloorCanvas *canvas() const { return picCanvas; }
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
+    RouteTypesPanel &routeTypesPanel() { return *m_routeTypes; }
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
     JobListView &jobList() { return *m_jobList; }
@@ -136,8 +137,6 @@ public:
     std::vector<Control *> lblWcName, lblWcDate;
     Control *lblDispatchedToday = nullptr; // lblWcName(98), the title of view 99
     std::array<Control *, 20> lblMovePath{};
-    std::array<Control *, 15> lblRoutePath{};
-    std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
     std::array<Control *, 6> lblComponent{}, lblBomQty{}, lblBomUom{};
     QLineEdit *txtSearch = nullptr;
 
@@ -147,8 +146,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    friend class RouteTypesPanel;
-
     void createCanvas();
     void createCalendarStrip();
     void createJobList();
@@ -166,6 +163,7 @@ private:
     void saveTypedEdits();
     void showListAfresh(std::int64_t showJob);
     void connectMoveEntries();
+    void connectPanels();
     Control *makeControl(QWidget *parent, const QString &name, const QRect &place);
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
 
@@ -194,7 +192,8 @@ private:
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     int moveHover = 0; // move-to entry last highlighted; after a move the target slot
     std::vector<bool> m_iconFocused; // per slot: the icon holder shows the highlighted picture
-    std::unique_ptr<WorkCentreEditor> m_workCentreEditor;
+    WorkCentreEditor *m_workCentreEditor = nullptr; // pnlMenu(1); a child of the window
+    RouteTypesPanel *m_routeTypes = nullptr;        // pnlMenu(2); a child of the window
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers

@@ -73,7 +73,7 @@ engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t s
     m_jobList->showList(result);
     if (result.strip)
         showStrip(pnlGantt->levelling().previewed(result, request));
-    routeTypes->followRebuiltRows();
+    m_routeTypes->followRebuiltRows(*m_jobList);
     return result;
 }
 
@@ -107,7 +107,7 @@ void FrmMain::setUpViewTitles()
                     : g.selectedWc == engine::views::dispatchedToday ? lblDispatchedToday
                                                                       : nullptr;
     lblTitle[0]->setCaption(name ? name->caption() : QString());
-    workCentreEditor().txtWcname->setText(lblTitle[0]->caption());
+    m_workCentreEditor->showViewedName(lblTitle[0]->caption());
     lblTitle[8]->setCaption(lblTitle[0]->caption());
     if (g.isSlot(g.selectedWc)) {
         markWorkCentreName(g.selectedWc - 1, true);

@@ -16,7 +16,6 @@
 #include "widgets/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
-#include "routepath/frm_route_path.h"
 #include "widgets/guard.h"
 
 #include <QEvent>
@@ -120,10 +119,7 @@ int FrmMain::loadWorkCentres()
 int FrmMain::loadRouteTypes()
 {
     const auto routes = data::readActiveRouteTypes(g.database->rsMain);
-    g.routeStepTable.clear();
-    for (std::size_t i = 0; i < routes.size() && i < std::size_t(limits::routeTypes); ++i)
-        g.routeStepTable.push_back(routes[i].steps);
-    routeTypes->load(routes);
+    m_routeTypes->load(routes);
     return int(routes.size());
 }
 
@@ -216,6 +212,5 @@ void FrmMain::showWorkCentreName(int i, const QString &name)
     pnlGantt->showWorkCentreName(i, name);
     if (i < layout::moveEntryCount)
         lblMovePath[std::size_t(i)]->setCaption(name);
-    if (FrmRoutePath *editor = routeTypes->routePathEditor())
-        editor->showWorkCentreName(i, name);
+    m_routeTypes->showWorkCentreName(i, name);
 }
