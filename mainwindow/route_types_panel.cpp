@@ -22,7 +22,7 @@ RouteTypesPanel::RouteTypesPanel(Global &global, QWidget *window)
     setGeometry(layout::routeTypes);
     setPicture(PictureStore::instance().panel(PictureStore::Panel::RouteTypes));
     hide();
-    onPress = [this](Qt::MouseButton, QPointF) { hide(); };
+    onPress = [this](Qt::MouseButton, QPointF) { runGuarded(this, [this] { hide(); }); };
 
     lblTitle10 = new Control(this, QStringLiteral("lblTitle_10"));
     lblTitle10->setGeometry(layout::routeTypesTitle);

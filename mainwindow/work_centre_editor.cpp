@@ -68,9 +68,10 @@ WorkCentreEditor::WorkCentreEditor(Global &global, QWidget *window)
     hide();
     onPress = [this](Qt::MouseButton, QPointF fine) {
         const QPointF at = fine / fineUnitsPerPixel;
+        const bool close = at.y() < closeBelow ||
+                           (at.y() > closeBesideApply.y() && at.x() < closeBesideApply.x());
         runGuarded(this, [&] {
-            if (at.y() < closeBelow || (at.y() > closeBesideApply.y() &&
-                                        at.x() < closeBesideApply.x()))
+            if (close)
                 hide();
         });
     };
