@@ -39,12 +39,16 @@ std::vector<Command> FrmMain::commandTable()
             // As a right press on the plan: the editor of the selected work centre.
             [this](QPointF) { canvasPress(Qt::RightButton, QPointF(1, 1)); }},
         {16, "route types", "opening the route types", FloorPlan, {9, 124}, true,
-            [this](QPointF) { routeTypes->openFromFloorPlan(); }},
+            [this](QPointF) {
+                m_workCentreEditor->hide();
+                m_routeTypes->openFromFloorPlan();
+            }},
         {8, "materials purchase requirements", "listing the materials to buy", FloorPlan,
             {3, 774}, true,
             [this](QPointF) {
                 ListMaterialRequirements();
-                routeTypes->followRebuiltRows(); // the purchases fill the rows without lines
+                // The purchases fill the rows without lines.
+                m_routeTypes->followRebuiltRows(*m_jobList);
             }},
         {6, "production list", "showing the production list", FloorPlan, {7, 840}, true,
             [this](QPointF) { showProductionList(); }},
@@ -64,11 +68,11 @@ std::vector<Command> FrmMain::commandTable()
             [this](QPointF) { workCentreEditor().NewWorkCentre(); }},
         {11, "remove work centre", {}, WorkCentreEditor, {346, 486}, false, none},
         {17, "edit route type", "editing the route type", RouteTypes, layout::editRouteButton,
-            true, [this](QPointF) { routeTypes->editRouteType(); }},
+            true, [this](QPointF) { m_routeTypes->editRouteType(); }},
         {12, "assign route type", "assigning the route type", RouteTypes,
-            layout::assignRouteButton, true, [this](QPointF) { routeTypes->assign(); }},
+            layout::assignRouteButton, true, [this](QPointF) { m_routeTypes->assign(); }},
         {13, "add route type", "starting a new route type", RouteTypes, layout::newRouteButton,
-            true, [this](QPointF) { routeTypes->newRouteType(); }},
+            true, [this](QPointF) { m_routeTypes->newRouteType(); }},
     };
     // clang-format on
 }
@@ -98,9 +102,9 @@ QWidget *FrmMain::commandParent(CommandOwner owner)
     case CommandOwner::FloorPlan:
         return canvas();
     case CommandOwner::WorkCentreEditor:
-        return pnlMenu[1];
+        return m_workCentreEditor;
     case CommandOwner::RouteTypes:
-        return pnlMenu[2];
+        return m_routeTypes;
     case CommandOwner::Window:
         break;
     }

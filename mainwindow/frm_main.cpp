@@ -46,10 +46,11 @@ FrmMain::FrmMain(Global &global, QWidget *parent) : QWidget(parent), g(global)
     createPanels();
     createCapacityPanel();
     createCommands();
-    routeTypes->useAssignButton(btnMenu.at(12));
+    m_routeTypes->useAssignButton(btnMenu.at(12));
+    m_workCentreEditor->useButtons(btnMenu.at(7), btnMenu.at(10));
     m_jobList->useSaveButton(btnMenu.at(18));
     connectJobList();
-    m_workCentreEditor = std::make_unique<WorkCentreEditor>(*this, pnlMenu[1], pnlMenu[4]);
+    connectPanels();
     m_connectionWatch.database = g.database;
     m_connectionWatch.showAfresh = [this] { showAfterReconnect(); };
     watchConnection(&m_connectionWatch);
@@ -136,27 +137,39 @@ void FrmMain::createPanels()
         p->hide();
         return p;
     };
-    pnlMenu[1] = panel(indexed("pnlMenu", 1), layout::workCentreEditor, Panel::WorkCentreEditor);
-    routeTypes = std::make_unique<RouteTypesPanel>(*this, g);
-    pnlMenu[2] = routeTypes->pnlMenu;
-    lblTitle[10] = routeTypes->lblTitle;
-    lblRoutePath = routeTypes->lblRoutePath;
+    m_workCentreEditor = new WorkCentreEditor(g, this);
+    m_routeTypes = new RouteTypesPanel(g, this);
     m_searchList = new SearchList(g, this, txtSearch);
     connect(m_searchList, &SearchList::lineChosen, this, &FrmMain::jumpToLine);
-    pnlMenu[3] = m_searchList->panel();
     m_moveTo = new MoveToPanel(*this);
     connect(m_moveTo, &MoveToPanel::entryChosen, this, &FrmMain::moveTickedJobs);
-    pnlMenu[4] = makeControl(pnlMenu[1], indexed("pnlMenu", 4), layout::editorFields);
-    pnlMenu[4]->setPicture(pictures.panel(Panel::EditorFields));
-    for (int index : {1, 2, 3}) {
-        pnlMenu[index]->onPress = [this, index](Qt::MouseButton, QPointF fine) {
-            guarded([&] { panelPress(index, fine / Control::fineUnitsPerPixel); });
-        };
-    }
     pnlRawmat = panel(QStringLiteral("pnlRawmat"), layout::materialsHeader, Panel::Materials);
     m_orderDetail = new OrderDetailPanel(*this, g);
     pnlDispatchCover =
         panel(QStringLiteral("pnlDispatchCover"), layout::dispatchCover, Panel::DispatchCover);
+}
+
+void FrmMain::connectPanels()
+{
+    connect(m_routeTypes, &RouteTypesPanel::routeTypePreviewed, this,
+            &FrmMain::showRouteTypeOnPlan);
+    connect(m_routeTypes, &RouteTypesPanel::routeShownCleared, this, [this] {
+        clearShownRoute();
+        RedrawFloorPlan();
+    });
+    connect(m_routeTypes, &RouteTypesPanel::routeAssigned, this,
+            [this](const engine::AutoScheduleResult &planned) {
+                RefreshJobList(true);
+                afterPlanning(planned);
+            });
+    connect(m_workCentreEditor, &WorkCentreEditor::workCentreSaved, this,
+            [this](int slotIndex, const QString &name) {
+                showWorkCentreName(slotIndex, name);
+                RedrawFloorPlan();
+                RefreshJobList(true);
+            });
+    connect(m_workCentreEditor, &WorkCentreEditor::workCentreAdded, this,
+            &FrmMain::addWorkCentreSlot);
 }
 
 void FrmMain::createCapacityPanel()
@@ -196,5 +209,9 @@ void FrmMain::leaveProductionList()
 }
 
 
-void FrmMain::OpenWorkCentreEditor() { m_workCentreEditor->OpenWorkCentreEditor(); }
+void FrmMain::OpenWorkCentreEditor()
+{
+    m_routeTypes->closePanel();
+    m_workCentreEditor->OpenWorkCentreEditor();
+}
 void FrmMain::FillWorkCentreEditor() { m_workCentreEditor->FillWorkCentreEditor(); }

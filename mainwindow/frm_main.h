@@ -12,7 +12,6 @@
 
 #include <array>
 #include <map>
-#include <memory>
 #include <vector>
 
 class CalendarStripView;
@@ -66,7 +65,6 @@ public:
     void canvasPress(Qt::MouseButton button, QPointF at);
     void canvasMove(Qt::MouseButtons buttons, QPointF at);
     void canvasRelease(Qt::MouseButton button, QPointF at);
-    void panelPress(int index, QPointF at);
     // Press on the window's own background, in window pixels.
     void windowPress(QPointF at);
     // Pointer over the sales-order logo: back to the pending lines, planning them first.
@@ -109,6 +107,7 @@ public:
     FloorCanvas *canvas() const;
     const FloorPlanView &floorPlan() const { return *m_floorPlan; }
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
+    RouteTypesPanel &routeTypesPanel() { return *m_routeTypes; }
     OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
     JobListView &jobList() { return *m_jobList; }
@@ -121,20 +120,11 @@ public:
     // The company planned for, at the top right.
     void showCompanyName(const QString &name);
 
-    // Controls, by the names the program documents them by.
-    std::array<Control *, 18> lblTitle{};
-    std::map<int, Control *> btnMenu;
-    std::array<Control *, 6> pnlMenu{};
-    std::array<Control *, 15> lblRoutePath{};
-    std::unique_ptr<RouteTypesPanel> routeTypes; // pnlMenu(2) and its commands
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
-    friend class RouteTypesPanel;
-
     void createCanvas();
     void createCalendarStrip();
     void createJobList();
@@ -151,6 +141,7 @@ private:
     // Enter in an edit box: as a press on the save button.
     void saveTypedEdits();
     void showListAfresh(std::int64_t showJob);
+    void connectPanels();
     Control *makeControl(QWidget *parent, const QString &name, const QRect &place);
     Control *makePicture(QWidget *parent, const QString &name, QPoint at, const QPixmap &picture);
 
@@ -176,6 +167,8 @@ private:
 
     Global &g;
     // The window's own controls, by the names the program documents them by.
+    std::array<Control *, 18> lblTitle{}; // those of the list's header and the company
+    std::map<int, Control *> btnMenu;     // every command's button, by its index
     Control *pnlRawmat = nullptr;        // the purchases' column titles
     Control *pnlDispatchCover = nullptr; // covers the strip in the dispatch view
     QLineEdit *txtSearch = nullptr;
@@ -184,7 +177,8 @@ private:
     CapacityPanel *pnlGantt = nullptr; // the load of every work centre, a child of the window
     JobListView *m_jobList = nullptr; // the rows, their boxes and ticks; a child of the window
     MoveToPanel *m_moveTo = nullptr;         // pnlMenu(5); a child of the window
-    std::unique_ptr<WorkCentreEditor> m_workCentreEditor;
+    WorkCentreEditor *m_workCentreEditor = nullptr; // pnlMenu(1); a child of the window
+    RouteTypesPanel *m_routeTypes = nullptr;        // pnlMenu(2); a child of the window
     ConnectionWatch m_connectionWatch;
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers

@@ -10,6 +10,9 @@
 #include "mainwindow/calendar_strip_view.h"
 #include "mainwindow/floor_plan_view.h"
 #include "mainwindow/job_list_view.h"
+#include "mainwindow/route_types_panel.h"
+#include "mainwindow/search_list.h"
+#include "mainwindow/work_centre_editor.h"
 
 void FrmMain::RedrawFloorPlan() { m_floorPlan->redraw(); }
 
@@ -42,7 +45,7 @@ void FrmMain::clearShownRoute()
 
 void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
 {
-    if (button == Qt::RightButton && g.selectedWc > 0 && pnlMenu[2]->isHidden()) {
+    if (button == Qt::RightButton && g.selectedWc > 0 && m_routeTypes->isHidden()) {
         if (g.selectedWc == engine::views::dispatch)
             g.selectedWc = 1;
         if (g.isSlot(g.selectedWc))
@@ -57,7 +60,7 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
         return;
     }
     g.hoverFrozen = false;
-    if (!pnlMenu[1]->isHidden()) {
+    if (m_workCentreEditor->isOpen()) {
         // The editor is open: the pressed work centre is loaded into it, whether or not
         // its icon shows a route date, so that Apply stores the values of the one shown.
         g.selectedWc = i + 1;
@@ -88,14 +91,14 @@ void FrmMain::canvasPress(Qt::MouseButton button, QPointF at)
 
 void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
 {
-    pnlMenu[3]->hide();
-    if (!pnlMenu[2]->isHidden())
+    m_searchList->panel()->hide();
+    if (!m_routeTypes->isHidden())
         return;
     if (FloorPlanView::inLogoZone(at)) {
         logoHover();
         return;
     }
-    const bool editorOpen = !pnlMenu[1]->isHidden();
+    const bool editorOpen = m_workCentreEditor->isOpen();
     if ((buttons & Qt::LeftButton) && editorOpen) {
         if (g.isSlot(g.selectedWc)) // something selected to drag
             m_floorPlan->dragSelectedTo(at);
@@ -128,7 +131,7 @@ void FrmMain::canvasMove(Qt::MouseButtons buttons, QPointF at)
 
 void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
 {
-    if (button != Qt::LeftButton || pnlMenu[1]->isHidden() || !g.isSlot(g.selectedWc))
+    if (button != Qt::LeftButton || !m_workCentreEditor->isOpen() || !g.isSlot(g.selectedWc))
         return;
     const std::size_t s = std::size_t(g.selectedWc - 1);
     if (g.wcTable[s].id <= 0)
@@ -138,23 +141,4 @@ void FrmMain::canvasRelease(Qt::MouseButton button, QPointF)
         wc.posX = g.wcPosX[s];
         wc.posY = g.wcPosY[s];
     }
-}
-
-void FrmMain::panelPress(int index, QPointF at)
-{
-    const double x = at.x();
-    const double y = at.y();
-    bool close = false;
-    switch (index) {
-    case 1:
-        close = y < 28 || (y > 477 && x < 135);
-        break;
-    case 2:
-        close = true;
-        break;
-    default:
-        break;
-    }
-    if (close)
-        pnlMenu[std::size_t(index)]->hide();
 }

@@ -71,7 +71,7 @@ engine::JobListResult FrmMain::rebuildJobList(bool resetWcLabels, std::int64_t s
     m_jobList->showList(result);
     if (result.strip)
         m_strip->show(pnlGantt->levelling().previewed(result, request));
-    routeTypes->followRebuiltRows();
+    m_routeTypes->followRebuiltRows(*m_jobList);
     return result;
 }
 
@@ -84,7 +84,7 @@ void FrmMain::setUpViewTitles()
         g.selectedDay = 0;
         btnMenu[0]->setPicture(pictures.menuLogo(1), 1);
         btnMenu[9]->show();
-        pnlMenu[3]->hide();
+        m_searchList->panel()->hide();
         m_strip->blackenFirstCaption();
         lblTitle[0]->setCaption(QStringLiteral("sales orders"));
         lblTitle[4]->setCaption(QStringLiteral("pending"));
@@ -103,7 +103,7 @@ void FrmMain::setUpViewTitles()
                              ? m_floorPlan->dispatchedTodayName()
                              : QString();
     lblTitle[0]->setCaption(name);
-    workCentreEditor().txtWcname->setText(lblTitle[0]->caption());
+    m_workCentreEditor->showViewedName(name);
     m_floorPlan->showViewedName(name);
     if (g.isSlot(g.selectedWc)) {
         m_floorPlan->markWorkCentreName(g.selectedWc - 1, true);
@@ -125,7 +125,7 @@ void FrmMain::windowPress(QPointF at)
     const QRect &arrow = layout::searchArrow;
     if (x > arrow.left() && x < arrow.left() + arrow.width() && y > arrow.top() &&
         y < arrow.top() + arrow.height()) // an open rectangle: every comparison strict
-        pnlMenu[3]->setVisible(pnlMenu[3]->isHidden());
+        m_searchList->panel()->setVisible(m_searchList->panel()->isHidden());
 }
 
 void FrmMain::LoadSearchList()

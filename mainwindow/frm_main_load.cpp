@@ -19,7 +19,6 @@
 #include "widgets/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
-#include "routepath/frm_route_path.h"
 #include "widgets/guard.h"
 
 
@@ -112,10 +111,7 @@ void FrmMain::showWorkCentres(const std::vector<data::WorkCentre> &centres)
 int FrmMain::loadRouteTypes()
 {
     const auto routes = data::readActiveRouteTypes(g.database->rsMain);
-    g.routeStepTable.clear();
-    for (std::size_t i = 0; i < routes.size() && i < std::size_t(limits::routeTypes); ++i)
-        g.routeStepTable.push_back(routes[i].steps);
-    routeTypes->load(routes);
+    m_routeTypes->load(routes);
     return int(routes.size());
 }
 
@@ -136,6 +132,5 @@ void FrmMain::showWorkCentreName(int i, const QString &name)
     m_floorPlan->showWorkCentreName(i, name);
     pnlGantt->showWorkCentreName(i, name);
     m_moveTo->showWorkCentreName(i, name);
-    if (FrmRoutePath *editor = routeTypes->routePathEditor())
-        editor->showWorkCentreName(i, name);
+    m_routeTypes->showWorkCentreName(i, name);
 }

@@ -5,6 +5,7 @@
 #include "dbaccess/startup.h"
 #include "mainwindow/desk_watch.h"
 #include "mainwindow/job_list_view.h"
+#include "mainwindow/work_centre_editor.h"
 #include "widgets/guard.h"
 
 void FrmMain::writeRefused(const QString &what)
@@ -50,7 +51,7 @@ void FrmMain::reloadPlant()
         }
         return;
     }
-    if (!pnlMenu[1]->isHidden())
+    if (m_workCentreEditor->isOpen())
         return; // the editor's slots stay as they are until it is closed
     const std::int64_t selected =
         g.isSlot(g.selectedWc) ? g.wcTable[std::size_t(g.selectedWc - 1)].id : 0;

@@ -108,12 +108,12 @@ void FrmMain::openCommentBox(int row)
     if (g.view == View::Purchases || !m_jobList->rowShowsLine(row))
         return;
     const bool pending = g.selectedWc == engine::views::pending;
-    btnMenu[12]->setVisible(pending);
-    pnlMenu[2]->setVisible(pending);
-    if (pending)
-        routeTypes->openForPendingLine(row);
-    if (!pending)
+    if (pending) {
+        m_routeTypes->openForPendingLine(row, m_jobList->productIdAt(row));
+    } else {
+        m_routeTypes->closePanel();
         SelectJobRow(row);
+    }
     g.selectedRow = row;
     if (g.selectedWc > 0 && g.shownRoute == ShownRoute::Line && m_jobList->rowCarriesJob(row))
         m_jobList->openCommentBox();

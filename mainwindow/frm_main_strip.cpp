@@ -3,12 +3,13 @@
 #include "mainwindow/frm_main.h"
 
 #include "mainwindow/calendar_strip_view.h"
+#include "mainwindow/work_centre_editor.h"
 
 void FrmMain::FillCalendarStrip() { m_strip->fill(); }
 
 void FrmMain::chooseDaySlot(int index)
 {
-    if (index < 0 || index > 22 || !pnlMenu[1]->isHidden() || g.selectedWc <= 0 ||
+    if (index < 0 || index > 22 || m_workCentreEditor->isOpen() || g.selectedWc <= 0 ||
         index == g.selectedDay || g.dayLocked || g.view == View::Purchases)
         return;
     leaveProductionList();

@@ -1,12 +1,9 @@
 #include "mainwindow/route_types_panel.h"
 
+#include "data/plant.h"
 #include "data/routes.h"
 #include "dbaccess/startup.h"
-#include "engine/auto_schedule.h"
-#include "mainwindow/frm_main.h"
 #include "mainwindow/job_list_view.h"
-#include "mainwindow/layout.h"
-#include "mainwindow/window_state.h"
 #include "pictures/picture_store.h"
 #include "platform/fonts.h"
 #include "platform/wait_cursor.h"
@@ -19,28 +16,31 @@ constexpr int noRoute = 99;
 
 } // namespace
 
-RouteTypesPanel::RouteTypesPanel(FrmMain &window, Global &global) : w(window), g(global)
+RouteTypesPanel::RouteTypesPanel(Global &global, QWidget *window)
+    : Control(window, QStringLiteral("pnlMenu_2")), g(global)
 {
-    pnlMenu = w.makeControl(&w, QStringLiteral("pnlMenu_2"), layout::routeTypes);
-    pnlMenu->setPicture(PictureStore::instance().panel(PictureStore::Panel::RouteTypes));
-    pnlMenu->hide();
+    setGeometry(layout::routeTypes);
+    setPicture(PictureStore::instance().panel(PictureStore::Panel::RouteTypes));
+    hide();
+    onPress = [this](Qt::MouseButton, QPointF) { runGuarded(this, [this] { hide(); }); };
 
-    lblTitle = w.makeControl(pnlMenu, QStringLiteral("lblTitle_10"), layout::routeTypesTitle);
-    lblTitle->setFont(uiFont(12, Face::Semilight));
-    lblTitle->setCaption(QStringLiteral("Route types"));
+    lblTitle10 = new Control(this, QStringLiteral("lblTitle_10"));
+    lblTitle10->setGeometry(layout::routeTypesTitle);
+    lblTitle10->setFont(uiFont(12, Face::Semilight));
+    lblTitle10->setCaption(QStringLiteral("Route types"));
     for (int i = 0; i < layout::routeEntryCount; ++i) {
-        Control *entry =
-            w.makeControl(pnlMenu, QStringLiteral("lblRoutePath_%1").arg(i),
-                          layout::routeEntry.translated(0, layout::panelEntryStep * i));
+        auto *entry = new Control(this, QStringLiteral("lblRoutePath_%1").arg(i));
+        entry->setGeometry(layout::routeEntry.translated(0, layout::panelEntryStep * i));
         entry->setFont(uiFont(11.25, Face::Semilight));
         entry->setBackground(layout::panelEntryBackground);
         entry->setCursor(Qt::PointingHandCursor);
         entry->showOnOneLine();
         entry->onMove = [this, i](Qt::MouseButtons, QPointF) {
-            w.guarded([&] { PreviewRouteType(i); }, QStringLiteral("showing the route type"));
+            runGuarded(this, [&] { PreviewRouteType(i); },
+                       QStringLiteral("showing the route type"));
         };
         entry->onPress = [this, i](Qt::MouseButton, QPointF) {
-            w.guarded([&] { chooseEntry(i); }, QStringLiteral("choosing the route type"));
+            runGuarded(this, [&] { chooseEntry(i); }, QStringLiteral("choosing the route type"));
         };
         lblRoutePath[std::size_t(i)] = entry;
     }
@@ -48,12 +48,24 @@ RouteTypesPanel::RouteTypesPanel(FrmMain &window, Global &global) : w(window), g
 
 void RouteTypesPanel::load(const std::vector<data::RouteType> &routes)
 {
+    g.routeStepTable.clear();
     for (int i = 0; i < layout::routeEntryCount; ++i) {
-        const bool filled = i < int(routes.size());
-        Control *entry = lblRoutePath[std::size_t(i)];
-        entry->setCaption(filled ? QString::fromStdString(routes[std::size_t(i)].name) : QString());
-        entry->tag = filled ? QString::number(routes[std::size_t(i)].id) : QString();
+        Entry entry;
+        if (i < int(routes.size())) {
+            const data::RouteType &route = routes[std::size_t(i)];
+            entry = {QString::fromStdString(route.name), route.id};
+            g.routeStepTable.push_back(route.steps);
+        }
+        showEntry(i, entry);
     }
+}
+
+void RouteTypesPanel::showEntry(int index, const Entry &entry)
+{
+    m_entries[std::size_t(index)] = entry;
+    Control *label = lblRoutePath[std::size_t(index)];
+    label->setCaption(entry.name);
+    label->tag = entry.id > 0 ? QString::number(entry.id) : QString();
 }
 
 void RouteTypesPanel::markSelected(int index)
@@ -66,7 +78,7 @@ void RouteTypesPanel::markSelected(int index)
 
 void RouteTypesPanel::PreviewRouteType(int index)
 {
-    if (routeListPinned || index == g.selectedRoute)
+    if (m_pinned || index == g.selectedRoute)
         return;
     markSelected(index);
     g.routePathSteps.fill(0);
@@ -78,23 +90,23 @@ void RouteTypesPanel::PreviewRouteType(int index)
     std::array<int, 10> shown{};
     for (std::size_t j = 0; j < steps.size() && j < shown.size(); ++j)
         shown[j] = steps[j];
-    w.showRouteTypeOnPlan(shown);
+    emit routeTypePreviewed(shown);
 }
 
 void RouteTypesPanel::chooseEntry(int index)
 {
-    routeListPinned = true;
+    m_pinned = true;
     if (index == g.selectedRoute)
         return;
-    routeListPinned = false;
+    m_pinned = false;
     PreviewRouteType(index);
-    routeListPinned = true;
+    m_pinned = true;
 }
 
 bool RouteTypesPanel::entryChosen() const
 {
     return g.selectedRoute >= 0 && g.selectedRoute < layout::routeEntryCount &&
-           !lblRoutePath[std::size_t(g.selectedRoute)]->caption().isEmpty();
+           !m_entries[std::size_t(g.selectedRoute)].name.isEmpty();
 }
 
 void RouteTypesPanel::assign()
@@ -103,22 +115,20 @@ void RouteTypesPanel::assign()
     if (!entryChosen() || !m_line || m_line->productId <= 0)
         return;
     const std::int64_t productId = m_line->productId;
-    const std::int64_t routeId = lblRoutePath[std::size_t(g.selectedRoute)]->tag.toLongLong();
+    const std::int64_t routeId = m_entries[std::size_t(g.selectedRoute)].id;
     const WaitCursor wait;
     data::routes::assignProductRoute(g.database->rsEdit, productId, routeId);
-    pnlMenu->hide();
+    hide();
     m_line.reset();
     const auto planned = engine::AutoSchedule(*g.database, g.erp, g.currentDate);
     g.hoverFrozen = false;
-    w.RefreshJobList(true);
-    w.afterPlanning(planned);
+    emit routeAssigned(planned);
 }
 
 void RouteTypesPanel::newRouteType()
 {
     // A new route type starts with no steps, not with the route last shown.
-    w.clearShownRoute();
-    w.RedrawFloorPlan();
+    emit routeShownCleared();
     editor().OpenRoutePathEditor(true, noRoute);
 }
 
@@ -133,63 +143,69 @@ void RouteTypesPanel::openFromFloorPlan()
 {
     m_line.reset();
     btnAssign->hide();
-    w.pnlMenu[1]->hide();
-    pnlMenu->show();
+    show();
 }
 
-void RouteTypesPanel::openForPendingLine(int row)
+void RouteTypesPanel::openForPendingLine(int row, std::int64_t productId)
 {
-    m_line = PendingLine{row, w.jobList().productIdAt(row)};
+    m_line = PendingLine{row, productId};
     btnAssign->show();
-    pnlMenu->show();
+    show();
 }
 
-void RouteTypesPanel::followRebuiltRows()
+void RouteTypesPanel::closePanel()
 {
-    if (!m_line || pnlMenu->isHidden() || w.jobList().rowShowsLine(m_line->row))
+    btnAssign->hide();
+    hide();
+}
+
+void RouteTypesPanel::followRebuiltRows(const JobListView &rows)
+{
+    if (!m_line || isHidden() || rows.rowShowsLine(m_line->row))
         return;
-    pnlMenu->hide();
+    hide();
     m_line.reset();
+}
+
+void RouteTypesPanel::showWorkCentreName(int slotIndex, const QString &name)
+{
+    if (m_editor)
+        m_editor->showWorkCentreName(slotIndex, name);
 }
 
 FrmRoutePath &RouteTypesPanel::editor()
 {
     if (!m_editor)
-        m_editor = new FrmRoutePath(*this, *g.database, &w);
+        m_editor = new FrmRoutePath(*this, *g.database, parentWidget());
     return *m_editor;
 }
 
 QStringList RouteTypesPanel::workCentreNames() const
 {
     QStringList names;
-    for (int i = 0; i < w.iconHolderCount(); ++i)
-        names << w.workCentreName(i);
+    for (const data::WorkCentre &wc : g.wcTable)
+        names << QString::fromStdString(wc.name);
     return names;
 }
 
 void RouteTypesPanel::showRouteOnPlan(const std::array<int, 10> &steps)
 {
-    w.showRouteTypeOnPlan(steps);
+    emit routeTypePreviewed(steps);
 }
 
 std::vector<RoutePathHost::RouteEntry> RouteTypesPanel::routeEntries() const
 {
     std::vector<RouteEntry> entries;
-    for (int i = 0; i < layout::routeEntryCount; ++i) {
-        const Control *entry = lblRoutePath[std::size_t(i)];
-        const auto &table = g.routeStepTable;
-        entries.push_back(
-            {entry->caption(), entry->tag.toLongLong(),
-             std::size_t(i) < table.size() ? table[std::size_t(i)] : std::vector<int>()});
-    }
+    const auto &table = g.routeStepTable;
+    for (std::size_t i = 0; i < m_entries.size(); ++i)
+        entries.push_back({m_entries[i].name, m_entries[i].id,
+                           i < table.size() ? table[i] : std::vector<int>()});
     return entries;
 }
 
 void RouteTypesPanel::setRouteEntry(int entry, const RouteEntry &route)
 {
-    Control *label = lblRoutePath[std::size_t(entry)];
-    label->setCaption(route.name);
-    label->tag = QString::number(route.id);
+    showEntry(entry, {route.name, route.id});
     if (g.routeStepTable.size() <= std::size_t(entry))
         g.routeStepTable.resize(std::size_t(entry) + 1);
     g.routeStepTable[std::size_t(entry)] = route.steps;

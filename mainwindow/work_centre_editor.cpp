@@ -4,7 +4,7 @@
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
 #include "mainwindow/desk_watch.h"
-#include "mainwindow/frm_main.h"
+#include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
 #include "platform/fonts.h"
@@ -20,6 +20,9 @@ namespace {
 const QPoint saveAtExisting(139, 486); // btnMenu(7) for a stored work centre
 const QPoint saveAtNew(62, 419);       // btnMenu(7) just below the name of a new one
 const QPoint newIconAt(930, 24);
+// A press on the panel above this line, or below and left of this corner, closes it.
+constexpr int closeBelow = 28;
+const QPoint closeBesideApply(135, 477);
 
 const dbaccess::Decimal zero;
 const dbaccess::Decimal hoursPerDayAtMost = dbaccess::Decimal::fromInt(24);
@@ -56,12 +59,28 @@ QLineEdit *box(QWidget *parent, const char *name, QRect place, const QColor &col
 
 } // namespace
 
-WorkCentreEditor::WorkCentreEditor(FrmMain &window, Control *panel, Control *fields)
-    : w(window), m_panel(panel)
+WorkCentreEditor::WorkCentreEditor(Global &global, QWidget *window)
+    : Control(window, QStringLiteral("pnlMenu_1")), g(global)
 {
     const auto &pictures = PictureStore::instance();
+    setGeometry(layout::workCentreEditor);
+    setPicture(pictures.panel(PictureStore::Panel::WorkCentreEditor));
+    hide();
+    onPress = [this](Qt::MouseButton, QPointF fine) {
+        const QPointF at = fine / fineUnitsPerPixel;
+        const bool close = at.y() < closeBelow ||
+                           (at.y() > closeBesideApply.y() && at.x() < closeBesideApply.x());
+        runGuarded(this, [&] {
+            if (close)
+                hide();
+        });
+    };
+    auto *fields = new Control(this, QStringLiteral("pnlMenu_4"));
+    fields->setGeometry(layout::editorFields);
+    fields->setPicture(pictures.panel(PictureStore::Panel::EditorFields));
+
     for (int k = 0; k < PictureStore::iconStyleCount; ++k) {
-        auto *icon = new Control(panel, QStringLiteral("imgRobot_%1").arg(k));
+        auto *icon = new Control(this, QStringLiteral("imgRobot_%1").arg(k));
         icon->setGeometry(8 + 85 * (k % 5), 36 + 80 * (k / 5), 75, 75);
         // The icons keep the plan's key colour where they are clear; the grid shows
         // them clear.
@@ -76,25 +95,27 @@ WorkCentreEditor::WorkCentreEditor(FrmMain &window, Control *panel, Control *fie
         imgRobot[std::size_t(k)] = icon;
     }
 
-    w.lblTitle[11] = label(panel, "lblTitle_11", QRect(20, 376, 120, 16), QStringLiteral("name"));
-    txtWcname = box(panel, "txtWcname", QRect(18, 392, 127, 21), QColor());
+    label(this, "lblTitle_11", QRect(20, 376, 120, 16), QStringLiteral("name"));
+    txtWcname = box(this, "txtWcname", QRect(18, 392, 127, 21), QColor());
     txtWcname->setAccessibleName(QStringLiteral("work-centre name"));
+    createFields(fields);
+}
 
-    w.lblTitle[9] =
-        label(fields, "lblTitle_9", QRect(8, 9, 62, 16), QStringLiteral("hours/day:"));
+void WorkCentreEditor::createFields(Control *fields)
+{
+    label(fields, "lblTitle_9", QRect(8, 9, 62, 16), QStringLiteral("hours/day:"));
     txtWorkhours = box(fields, "txtWorkhours", QRect(70, 7, 33, 21), QColor(0, 128, 0));
     txtWorkhours->setAlignment(Qt::AlignCenter);
     txtWorkhours->setText(QStringLiteral("8"));
     txtWorkhours->setAccessibleName(QStringLiteral("hours per day"));
-    w.lblTitle[12] =
+    Control *rateTitle =
         label(fields, "lblTitle_12", QRect(8, 34, 62, 16), QStringLiteral("runspeed"));
-    w.lblTitle[12]->setToolTip(QStringLiteral("standard production rate per hour"));
+    rateTitle->setToolTip(QStringLiteral("standard production rate per hour"));
     txtRunspeed = box(fields, "txtRunspeed", QRect(70, 32, 59, 21), QColor(128, 0, 128));
     txtRunspeed->setAlignment(Qt::AlignCenter);
     txtRunspeed->setText(QStringLiteral("100000"));
     txtRunspeed->setAccessibleName(QStringLiteral("standard production rate per hour"));
-    w.lblTitle[13] =
-        label(fields, "lblTitle_13", QRect(135, 34, 80, 16), QStringLiteral("units per hour"));
+    label(fields, "lblTitle_13", QRect(135, 34, 80, 16), QStringLiteral("units per hour"));
 
     const char *days[2] = {"Sat", "Sun"};
     for (int k = 0; k < 2; ++k) {
@@ -114,32 +135,35 @@ WorkCentreEditor::WorkCentreEditor(FrmMain &window, Control *panel, Control *fie
     }
 }
 
-bool WorkCentreEditor::isOpen() const { return !m_panel->isHidden(); }
+void WorkCentreEditor::useButtons(Control *apply, Control *add)
+{
+    btnApply = apply;
+    btnAdd = add;
+}
 
 void WorkCentreEditor::OpenWorkCentreEditor()
 {
-    w.btnMenu[12]->hide();
-    w.pnlMenu[2]->hide();
-    m_panel->show();
-    w.btnMenu[7]->move(saveAtExisting);
-    w.btnMenu[10]->setVisible(w.iconHolderCount() < limits::workCentres);
+    show();
+    btnApply->move(saveAtExisting);
+    btnAdd->setVisible(workCentreCount() < limits::workCentres);
     FillWorkCentreEditor();
 }
 
 void WorkCentreEditor::FillWorkCentreEditor()
 {
-    Global &g = w.global();
     if (!g.isSlot(g.selectedWc))
         return;
     const std::size_t s = std::size_t(g.selectedWc - 1);
     const data::WorkCentre &wc = g.wcTable[s];
-    txtWcname->setText(w.workCentreName(int(s)));
+    txtWcname->setText(QString::fromStdString(wc.name));
     txtWorkhours->setText(shortest(wc.dailyHours, 2));
     setWeekend(0, wc.saturdayWorked != 0);
     setWeekend(1, wc.sundayWorked != 0);
     txtRunspeed->setText(shortest(wc.runRate.value_or(zero), 3));
     ChooseIcon(g.wcIconStyle[s]);
 }
+
+void WorkCentreEditor::showViewedName(const QString &name) { txtWcname->setText(name); }
 
 void WorkCentreEditor::ChooseIcon(int k)
 {
@@ -170,13 +194,12 @@ void WorkCentreEditor::refuse(const QString &field, const QString &typed, const 
         read.problem == engine::TypedNumber::Problem::CommaInNumber
             ? QStringLiteral("a number ") + QString::fromStdString(engine::separatorNote(separator))
             : allowed;
-    showProblem(&w, QStringLiteral("%1: \"%2\" is not %3. Nothing was saved.")
+    showProblem(this, QStringLiteral("%1: \"%2\" is not %3. Nothing was saved.")
                         .arg(field, typed, what));
 }
 
 void WorkCentreEditor::Save()
 {
-    Global &g = w.global();
     if (!g.isSlot(g.selectedWc))
         return;
     const std::size_t s = std::size_t(g.selectedWc - 1);
@@ -213,7 +236,7 @@ void WorkCentreEditor::Save()
     const WaitCursor wait;
     const auto id = data::saveWorkCentre(*g.database, edit, g.wcTable[s]);
     if (!id) {
-        showProblem(&w, changedAtAnotherDesk(QStringLiteral("work centre")));
+        showProblem(this, changedAtAnotherDesk(QStringLiteral("work centre")));
         return;
     }
 
@@ -228,20 +251,18 @@ void WorkCentreEditor::Save()
     wc.posX = edit.posX;
     wc.posY = edit.posY;
     g.wcIconStyle[s] = edit.iconStyle;
-    w.showWorkCentreName(int(s), txtWcname->text());
-    w.RedrawFloorPlan();
-    w.RefreshJobList(true);
-    w.btnMenu[7]->move(saveAtExisting);
+    emit workCentreSaved(int(s), txtWcname->text());
+    btnApply->move(saveAtExisting);
 }
 
 void WorkCentreEditor::NewWorkCentre()
 {
-    if (w.iconHolderCount() >= limits::workCentres)
+    if (workCentreCount() >= limits::workCentres)
         return;
     txtWcname->clear();
-    const int k = w.addWorkCentreSlot(newIconAt, m_pickedIconStyle);
-    w.global().selectedWc = k + 1;
+    emit workCentreAdded(newIconAt, m_pickedIconStyle);
+    g.selectedWc = workCentreCount(); // the new one, in the last slot
     txtWcname->setFocus();
-    w.btnMenu[7]->move(saveAtNew);
-    w.btnMenu[10]->setVisible(w.iconHolderCount() < limits::workCentres);
+    btnApply->move(saveAtNew);
+    btnAdd->setVisible(workCentreCount() < limits::workCentres);
 }

@@ -5,7 +5,6 @@
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/floor_plan_view.h"
 #include "mainwindow/layout.h"
-#include "mainwindow/work_centre_editor.h"
 #include "tests/mainwindow/window_fixture.h"
 #include "widgets/guard.h"
 
@@ -108,7 +107,7 @@ private slots:
         f = std::make_unique<WindowFixture>(friday, 2); // made before the first one goes
         f->start();
         testsupport::press(control("btnMenu", 3), QPointF(5, 5)); // the work-centre editor
-        w().workCentreEditor().txtWorkhours->setText(QStringLiteral("abc"));
+        lineEdit("txtWorkhours")->setText(QStringLiteral("abc"));
         testsupport::press(control("btnMenu", 7), QPointF(5, 5)); // refused, with a message
         QCOMPARE(f->messages.problems.size(), 1);
 

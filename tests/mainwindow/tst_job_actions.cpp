@@ -225,7 +225,7 @@ private slots:
         } else {
             pressButton(16);
             pressButton(13);
-            FrmRoutePath *editor = w().routeTypes->routePathEditor();
+            FrmRoutePath *editor = w().routeTypesPanel().routePathEditor();
             QVERIFY(editor && !editor->isHidden());
             testsupport::clickAtWindow(editor, QPoint(413, 15)); // closed again
         }

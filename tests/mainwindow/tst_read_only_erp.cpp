@@ -6,7 +6,6 @@
 #include "data/erp_tables.h"
 #include "mainwindow/floor_canvas.h"
 #include "mainwindow/route_types_panel.h"
-#include "mainwindow/work_centre_editor.h"
 #include "routepath/frm_route_path.h"
 #include "tests/mainwindow/window_events.h"
 #include "tests/mainwindow/window_fixture.h"
@@ -109,7 +108,7 @@ private slots:
         // A new route type and a change to it.
         click(control("btnMenu", 16));
         click(control("btnMenu", 13));
-        FrmRoutePath *editor = w().routeTypes->routePathEditor();
+        FrmRoutePath *editor = w().routeTypesPanel().routePathEditor();
         QVERIFY(editor && !editor->isHidden());
         for (int row : {1, 4})
             clickAtWindow(editor, middleOf(editor->chkWcSelect[row]));
@@ -126,11 +125,10 @@ private slots:
 
         // Work centres: a change, a new one, a dragged icon.
         click(control("btnMenu", 3));
-        WorkCentreEditor &centres = w().workCentreEditor();
-        type(&w(), centres.txtWcname, QStringLiteral("CNC 1"));
+        type(&w(), lineEdit("txtWcname"), QStringLiteral("CNC 1"));
         click(control("btnMenu", 7));
         click(control("btnMenu", 10));
-        type(&w(), centres.txtWcname, QStringLiteral("band saw"));
+        type(&w(), lineEdit("txtWcname"), QStringLiteral("band saw"));
         click(control("btnMenu", 7));
         testsupport::move(canvas(), QPointF(600, 120), Qt::LeftButton);
         testsupport::release(canvas(), QPointF(600, 120));

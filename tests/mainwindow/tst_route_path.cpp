@@ -30,7 +30,7 @@ class TestRoutePath : public testsupport::WindowTest
     Q_OBJECT
 
 private:
-    FrmRoutePath *editor() { return w().routeTypes->routePathEditor(); }
+    FrmRoutePath *editor() { return w().routeTypesPanel().routePathEditor(); }
     bool editorShown() { return editor() && !editor()->isHidden(); }
     void openFromPlan()
     {

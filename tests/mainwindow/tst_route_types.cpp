@@ -138,7 +138,7 @@ private slots:
         openFromPlan();
         hoverEntry(0);
         clickEntry(1);
-        QVERIFY(w().routeTypes->routeListPinned);
+        QVERIFY(w().routeTypesPanel().routeListPinned());
         QCOMPARE(g().selectedRoute, 1);
         QCOMPARE(g().routePathSteps, (Steps{4, 6}));
         hoverEntry(2);
@@ -154,7 +154,7 @@ private slots:
         openFromPlan();
         hoverEntry(0);
         QCOMPARE(g().selectedRoute, 2);
-        QVERIFY(w().routeTypes->routeListPinned);
+        QVERIFY(w().routeTypesPanel().routeListPinned());
     }
 
     void assignFromThePendingListPlansTheLine_data()
@@ -268,10 +268,10 @@ private slots:
         f->start();
         openFromPlan();
         clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
-        QVERIFY(!w().routeTypes->routePathEditor());
+        QVERIFY(!w().routeTypesPanel().routePathEditor());
         hoverEntry(7); // an empty entry
         clickAtWindow(&w(), middleOf(control("btnMenu", 17)));
-        QVERIFY(!w().routeTypes->routePathEditor());
+        QVERIFY(!w().routeTypesPanel().routePathEditor());
     }
 
     void withoutActiveRouteTypesTheEntriesAreEmpty()

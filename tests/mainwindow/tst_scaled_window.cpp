@@ -171,7 +171,7 @@ private slots:
         startHosted();
         clickAt(button(16), QPointF(5, 5)); // route types
         clickAt(button(13), QPointF(5, 5)); // a new route type
-        FrmRoutePath *editor = window->routeTypes->routePathEditor();
+        FrmRoutePath *editor = window->routeTypesPanel().routePathEditor();
         QVERIFY(editor && editor->isVisible());
         const QGraphicsProxyWidget *shown = editor->graphicsProxyWidget();
         QVERIFY(shown);

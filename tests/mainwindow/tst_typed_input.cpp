@@ -4,7 +4,6 @@
 // and comments — or it refuses with a message and stores nothing.
 #include "dbaccess/leading_number.h"
 #include "mainwindow/route_types_panel.h"
-#include "mainwindow/work_centre_editor.h"
 #include "routepath/frm_route_path.h"
 #include "tests/mainwindow/window_events.h"
 #include "tests/mainwindow/window_fixture.h"
@@ -132,10 +131,9 @@ private slots:
                                       " from brontalo_workcenter where id=1";
             f->start();
             click(control("btnMenu", 3));
-            WorkCentreEditor &editor = w().workCentreEditor();
             before = sql(query);
             const DefaultLocale user(locale);
-            paste(hours ? editor.txtWorkhours : editor.txtRunspeed, typed);
+            paste(lineEdit(hours ? "txtWorkhours" : "txtRunspeed"), typed);
             click(control("btnMenu", 7));
             after = sql(query);
             said = f->messages.problems;
@@ -144,7 +142,7 @@ private slots:
             f->start();
             click(control("btnMenu", 16));
             click(control("btnMenu", 13));
-            FrmRoutePath *editor = w().routeTypes->routePathEditor();
+            FrmRoutePath *editor = w().routeTypesPanel().routePathEditor();
             clickAtWindow(editor, middleOf(editor->chkWcSelect[0]));
             paste(editor->txtPathName, QStringLiteral("Comma route"));
             const DefaultLocale user(locale);
@@ -214,16 +212,15 @@ private slots:
     {
         f->start();
         click(control("btnMenu", 3));
-        WorkCentreEditor &editor = w().workCentreEditor();
         std::mt19937 random(2);
         int accepted = 0;
         for (int round = 0; round < 100; ++round) {
             const QString name = randomText(random, wordish, 20);
             const QString hours = randomEntry(random);
             const QString rate = randomEntry(random);
-            paste(editor.txtWcname, name);
-            paste(editor.txtWorkhours, hours);
-            paste(editor.txtRunspeed, rate);
+            paste(lineEdit("txtWcname"), name);
+            paste(lineEdit("txtWorkhours"), hours);
+            paste(lineEdit("txtRunspeed"), rate);
             const std::string before =
                 sql("select concat_ws('|',name,dailyworkhours,runrate) from brontalo_workcenter where id=1");
             const int said = f->messages.problems.size();
@@ -255,7 +252,7 @@ private slots:
         int created = 0;
         for (int round = 0; round < 40 && created < 12; ++round) {
             click(control("btnMenu", 13));
-            FrmRoutePath *editor = w().routeTypes->routePathEditor();
+            FrmRoutePath *editor = w().routeTypesPanel().routePathEditor();
             clickAtWindow(editor, middleOf(editor->chkWcSelect[std::size_t(round % 6)]));
             const QString name = randomText(random, wordish, 16);
             paste(editor->txtPathName, name);

@@ -53,14 +53,14 @@ private slots:
         clickAtWindow(&w(), apply);
         QCOMPARE(sql("select count(*) from brontalo_productroute"), std::string("1"));
         QVERIFY(control("pnlMenu", 2)->isHidden());
-        FrmRoutePath *editor = w().routeTypes->routePathEditor();
+        FrmRoutePath *editor = w().routeTypesPanel().routePathEditor();
         QVERIFY(!editor || editor->isHidden());
 
         // Opened from the floor plan, Apply is hidden and the same place is Edit's.
         clickAtWindow(&w(), middleOf(control("btnMenu", 16)));
         QVERIFY(control("btnMenu", 12)->isHidden());
         clickAtWindow(&w(), apply);
-        editor = w().routeTypes->routePathEditor();
+        editor = w().routeTypesPanel().routePathEditor();
         QVERIFY(editor && !editor->isHidden());
         QCOMPARE(editor->txtPathName->text(), QStringLiteral("Window Frame Manufacture"));
         QCOMPARE(sql("select count(*) from brontalo_productroute"), std::string("1"));

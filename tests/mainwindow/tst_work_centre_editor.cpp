@@ -50,12 +50,12 @@ private slots:
         click(control("btnMenu", 3));
         QVERIFY(!control("pnlMenu", 1)->isHidden());
         QCOMPARE(g().selectedWc, 1);
-        QCOMPARE(editor().txtWcname->text(), QStringLiteral("cnc"));
-        QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("8")); // stored as 8.00
-        QCOMPARE(editor().txtRunspeed->text(), QStringLiteral("1"));
+        QCOMPARE(lineEdit("txtWcname")->text(), QStringLiteral("cnc"));
+        QCOMPARE(lineEdit("txtWorkhours")->text(), QStringLiteral("8")); // stored as 8.00
+        QCOMPARE(lineEdit("txtRunspeed")->text(), QStringLiteral("1"));
         QCOMPARE(editor().pickedIconStyle(), 1);
-        QCOMPARE(editor().imgRobot[1]->frameShape(), QFrame::Box);
-        QCOMPARE(editor().imgRobot[0]->frameShape(), QFrame::NoFrame);
+        QCOMPARE(control("imgRobot", 1)->frameShape(), QFrame::Box);
+        QCOMPARE(control("imgRobot", 0)->frameShape(), QFrame::NoFrame);
         QVERIFY(!editor().weekendTicked(0) && !editor().weekendTicked(1));
         QCOMPARE(control("btnMenu", 7)->pos(), QPoint(139, 486));
         QVERIFY(!control("btnMenu", 10)->isHidden());
@@ -63,7 +63,7 @@ private slots:
         // A press on another icon while the editor is open loads that one.
         clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 4)));
         QCOMPARE(g().selectedWc, 4);
-        QCOMPARE(editor().txtWcname->text(), QStringLiteral("welding"));
+        QCOMPARE(lineEdit("txtWcname")->text(), QStringLiteral("welding"));
         QCOMPARE(editor().pickedIconStyle(), 5);
     }
 
@@ -89,15 +89,15 @@ private slots:
         view(2);
         click(control("lblRowSO", 0)); // the line's route: a date under packing
         click(control("btnMenu", 3));  // the editor, on milling
-        QCOMPARE(editor().txtWcname->text(), QStringLiteral("milling"));
+        QCOMPARE(lineEdit("txtWcname")->text(), QStringLiteral("milling"));
         QCOMPARE(control("lblWcDate", pressed - 1)->caption(), date);
         const std::string before = row(pressed);
         const std::string milling = row(2);
 
         clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), pressed)));
         QCOMPARE(g().selectedWc, pressed);
-        QCOMPARE(editor().txtWcname->text(), control("lblWcName", pressed - 1)->caption());
-        QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("8"));
+        QCOMPARE(lineEdit("txtWcname")->text(), control("lblWcName", pressed - 1)->caption());
+        QCOMPARE(lineEdit("txtWorkhours")->text(), QStringLiteral("8"));
         click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems, QStringList());
         QCOMPARE(row(pressed), before); // Apply stored the values it was loaded with
@@ -108,16 +108,16 @@ private slots:
     {
         f->start();
         click(control("btnMenu", 3));
-        click(editor().lblWeekend[0]); // "Sat"
+        click(control("lblWeekend", 0)); // "Sat"
         QVERIFY(editor().weekendTicked(0));
-        click(editor().chkWeekend[0]);
+        click(control("chkWeekend", 0));
         QVERIFY(!editor().weekendTicked(0));
-        click(editor().chkWeekend[1]);
-        click(editor().lblWeekend[1]); // "Sun"
+        click(control("chkWeekend", 1));
+        click(control("lblWeekend", 1)); // "Sun"
         QVERIFY(!editor().weekendTicked(1));
-        click(editor().lblWeekend[1]);
+        click(control("lblWeekend", 1));
         QVERIFY(editor().weekendTicked(1));
-        QCOMPARE(editor().chkWeekend[1]->pictureId(), 1);
+        QCOMPARE(control("chkWeekend", 1)->pictureId(), 1);
     }
 
     void savingChangesExactlyTheEditedColumns()
@@ -127,11 +127,11 @@ private slots:
         click(control("btnMenu", 3));
         const std::string before = row(3);
         QCOMPARE(before, std::string("3|13|assembly|t|8.00|f|f|1.000|409|55"));
-        click(editor().imgRobot[7]);
-        type(editor().txtWcname, QStringLiteral("  Assembly bench 2 "));
-        type(editor().txtWorkhours, QStringLiteral("7.123"));
-        type(editor().txtRunspeed, QStringLiteral("12.3456abc"));
-        click(editor().lblWeekend[0]);
+        click(control("imgRobot", 7));
+        type(lineEdit("txtWcname"), QStringLiteral("  Assembly bench 2 "));
+        type(lineEdit("txtWorkhours"), QStringLiteral("7.123"));
+        type(lineEdit("txtRunspeed"), QStringLiteral("12.3456abc"));
+        click(control("lblWeekend", 0));
         click(control("btnMenu", 7));
         QVERIFY(f->messages.problems.isEmpty());
         QCOMPARE(row(3), std::string("3|7|  Assembly bench 2 |t|7.12|t|f|12.346|409|55"));
@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(g().wcIconStyle[2], 7);
         clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 1)));
         clickAtWindow(&w(), inWindow(canvas(), iconCentre(g(), 3)));
-        QCOMPARE(editor().txtWorkhours->text(), QStringLiteral("7.12"));
-        QCOMPARE(editor().txtRunspeed->text(), QStringLiteral("12.346"));
+        QCOMPARE(lineEdit("txtWorkhours")->text(), QStringLiteral("7.12"));
+        QCOMPARE(lineEdit("txtRunspeed")->text(), QStringLiteral("12.346"));
 
         // Every list of work-centre names shows the new name.
         QCOMPARE(control("lblWcName", 2)->caption(), QStringLiteral("  Assembly bench 2 "));
@@ -172,10 +172,10 @@ private slots:
         QFETCH(QString, field);
         f->start();
         click(control("btnMenu", 3));
-        type(editor().txtWcname, QStringLiteral("renamed"));
-        click(editor().imgRobot[4]);
-        type(editor().txtWorkhours, hours);
-        type(editor().txtRunspeed, rate);
+        type(lineEdit("txtWcname"), QStringLiteral("renamed"));
+        click(control("imgRobot", 4));
+        type(lineEdit("txtWorkhours"), hours);
+        type(lineEdit("txtRunspeed"), rate);
         click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].startsWith(field));
@@ -194,9 +194,9 @@ private slots:
                       "each row execute function refuse_change()");
         f->start();
         click(control("btnMenu", 3));
-        type(editor().txtWcname, QStringLiteral("renamed"));
-        type(editor().txtWorkhours, QStringLiteral("6"));
-        click(editor().imgRobot[4]);
+        type(lineEdit("txtWcname"), QStringLiteral("renamed"));
+        type(lineEdit("txtWorkhours"), QStringLiteral("6"));
+        click(control("imgRobot", 4));
         click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems.size(), 1);
         QVERIFY(f->messages.problems[0].contains(QStringLiteral("work centres are locked")));
@@ -222,13 +222,13 @@ private slots:
         QCOMPARE(w().iconHolderCount(), 7);
         QCOMPARE(QPoint(g().wcPosX[6], g().wcPosY[6]), QPoint(930, 24));
         QCOMPARE(control("btnMenu", 7)->pos(), QPoint(62, 419));
-        QCOMPARE(editor().txtWcname->text(), QString());
+        QCOMPARE(lineEdit("txtWcname")->text(), QString());
 
         // Dragged before it is stored: the release writes nothing, the save stores the place.
         testsupport::move(canvas(), QPointF(600, 120), Qt::LeftButton);
         testsupport::release(canvas(), QPointF(600, 120));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("7"));
-        type(editor().txtWcname, QStringLiteral("band saw"));
+        type(lineEdit("txtWcname"), QStringLiteral("band saw"));
         click(control("btnMenu", 7));
         QVERIFY(f->messages.problems.isEmpty());
         const int id = std::stoi(sql("select max(id) from brontalo_workcenter"));
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(control("btnMenu", 7)->pos(), QPoint(139, 486));
 
         // A second save updates the same row.
-        type(editor().txtWcname, QStringLiteral("band saw 1"));
+        type(lineEdit("txtWcname"), QStringLiteral("band saw 1"));
         click(control("btnMenu", 7));
         QCOMPARE(sql("select count(*) from brontalo_workcenter"), std::string("8"));
         QCOMPARE(sql("select name from brontalo_workcenter where id=" + std::to_string(id)),
@@ -257,7 +257,7 @@ private slots:
         // The route types, then the editor of a new one, closed again.
         click(control("btnMenu", 16));
         click(control("btnMenu", 13));
-        FrmRoutePath *routeEditor = w().routeTypes->routePathEditor();
+        FrmRoutePath *routeEditor = w().routeTypesPanel().routePathEditor();
         QVERIFY(routeEditor && !routeEditor->isHidden());
         clickAtWindow(routeEditor, QPoint(413, 15));
         QVERIFY(routeEditor->isHidden());
@@ -265,12 +265,12 @@ private slots:
 
         click(control("btnMenu", 3));
         QVERIFY(editor().isOpen());
-        type(editor().txtWcname, QStringLiteral("CNC mill 1"));
+        type(lineEdit("txtWcname"), QStringLiteral("CNC mill 1"));
         click(control("btnMenu", 7));
         QCOMPARE(f->messages.problems, QStringList());
         QCOMPARE(control("lblWcName", 0)->caption(), QStringLiteral("CNC mill 1"));
         click(control("btnMenu", 10));
-        type(editor().txtWcname, QStringLiteral("band saw"));
+        type(lineEdit("txtWcname"), QStringLiteral("band saw"));
         click(control("btnMenu", 7));
         QCOMPARE(routeEditor->lblWorkcenter[0]->caption(), QStringLiteral("CNC mill 1"));
         QCOMPARE(routeEditor->lblWorkcenter[6]->caption(), QStringLiteral("band saw"));
