@@ -170,6 +170,8 @@ void FrmMain::connectPanels()
             });
     connect(m_workCentreEditor, &WorkCentreEditor::workCentreAdded, this,
             &FrmMain::addWorkCentreSlot);
+    connect(m_workCentreEditor, &WorkCentreEditor::saveRefused, this,
+            [this] { writeRefused(QStringLiteral("work centre")); });
 }
 
 void FrmMain::createCapacityPanel()

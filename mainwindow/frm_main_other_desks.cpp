@@ -11,7 +11,8 @@
 void FrmMain::writeRefused(const QString &what)
 {
     showProblem(this, changedAtAnotherDeskShownAfresh(what));
-    showAfterReconnect(); // shows the list, strip and plan afresh, keeping what is typed
+    // The work centres as now stored, then the list, strip and plan; what is typed stays.
+    showOtherDesksChanges();
     m_jobList->takeShownAsLoaded();
 }
 

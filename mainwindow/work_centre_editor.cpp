@@ -3,7 +3,6 @@
 #include "data/plant.h"
 #include "dbaccess/startup.h"
 #include "engine/typed_number.h"
-#include "mainwindow/desk_watch.h"
 #include "mainwindow/layout.h"
 #include "pictures/picture_store.h"
 #include "platform/decimal_separator.h"
@@ -236,7 +235,7 @@ void WorkCentreEditor::Save()
     const WaitCursor wait;
     const auto id = data::saveWorkCentre(*g.database, edit, g.wcTable[s]);
     if (!id) {
-        showProblem(this, changedAtAnotherDesk(QStringLiteral("work centre")));
+        emit saveRefused();
         return;
     }
 

@@ -56,6 +56,8 @@ signals:
     // A new work-centre slot is wanted, its icon at `iconAt`: the window adds it, with
     // its labels, as the last slot.
     void workCentreAdded(QPoint iconAt, int iconStyle);
+    // Nothing was stored: the work centre no longer held what the editor was opened on.
+    void saveRefused();
 
 private:
     void createFields(Control *fields);

@@ -307,6 +307,23 @@ private slots:
         QCOMPARE(g().selectedWc, 3);
         QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling bay"));
         QCOMPARE(f->messages.problems, QStringList());
+
+        // Hours saved in the editor over the other desk's change are refused once; what
+        // is typed stays, and Apply, now on the work centre as stored, writes it.
+        testsupport::press(control("btnMenu", 3), QPointF(5, 5));
+        otherDesk("update brontalo_workcenter set dailyworkhours=7 where id=2");
+        QLineEdit *hours = lineEdit("txtWorkhours");
+        hours->setText(QStringLiteral("5"));
+        testsupport::press(control("btnMenu", 7), QPointF(5, 5));
+        QCOMPARE(saidOnce(), changedAtAnotherDeskShownAfresh(QStringLiteral("work centre")));
+        QCOMPARE(sql("select dailyworkhours from brontalo_workcenter where id=2"),
+                 std::string("7"));
+        QCOMPARE(hours->text(), QStringLiteral("5"));
+        testsupport::press(control("btnMenu", 7), QPointF(5, 5));
+        QCOMPARE(sql("select dailyworkhours from brontalo_workcenter where id=2"),
+                 std::string("5"));
+        QCOMPARE(control("lblWcName", 2)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(f->messages.problems, QStringList());
     }
 };
 
