@@ -217,7 +217,9 @@ void FrmRoutePath::resetRows()
     const QStringList names = m_host.workCentreNames();
     for (int i = 0; i < lay::rowCount; ++i) {
         const std::size_t r = std::size_t(i);
-        lblWorkcenter[r]->setCaption(i < names.size() ? names[i] : QString());
+        const QString name = i < names.size() ? names[i] : QString();
+        lblWorkcenter[r]->setCaption(name);
+        m_rowNamed[r] = !name.isEmpty();
         chkWcSelect[r]->setVisible(i < names.size());
         setTicked(i, false);
         for (QLineEdit *edit : {txtSequence[r], txtRunspeed[r], txtMinHrs[r]})
@@ -230,6 +232,7 @@ void FrmRoutePath::showWorkCentreName(int row, const QString &name)
     if (row < 0 || row >= lay::rowCount)
         return;
     lblWorkcenter[std::size_t(row)]->setCaption(name);
+    m_rowNamed[std::size_t(row)] = !name.isEmpty();
     chkWcSelect[std::size_t(row)]->show();
 }
 
@@ -284,8 +287,8 @@ void FrmRoutePath::fillFromRoute(const RoutePathHost::RouteEntry &route)
 
 void FrmRoutePath::ToggleRow(int row)
 {
-    if (lblWorkcenter[std::size_t(row)]->caption().isEmpty())
-        return;
+    if (!m_rowNamed[std::size_t(row)])
+        return; // no work centre, or one not stored yet
     if (!isTicked(row) && int(tickedSlots().size()) >= data::routes::maxSteps) {
         say(Messages::Icon::Exclamation,
             QStringLiteral("A route has at most %1 steps. Untick a work centre before ticking "

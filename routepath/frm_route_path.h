@@ -90,4 +90,5 @@ private:
     // The rates and minimums of the route being edited as they were read when it was
     // opened: Apply writes only while the row still holds them.
     std::optional<data::routes::StoredRates> m_shownRates;
+    std::array<bool, 20> m_rowNamed{}; // per row: a work centre with a name to tick
 };
