@@ -28,9 +28,15 @@ done
 [ -n "$window" ] || { echo "Brontalo did not open its window" >&2; exit 1; }
 sleep 1
 if [ -n "$x" ]; then
-    xdotool mousemove --window "$window" "$x" "$y"
+    # The window's picture (1914 x 1009 window pixels) stands centred in the host window,
+    # scaled down where the host is smaller: x and y are taken in the picture's pixels.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    read -r px py < <(awk -v w="$WIDTH" -v h="$HEIGHT" -v x="$x" -v y="$y" 'BEGIN {
+        s = w / 1914; if (h / 1009 < s) s = h / 1009; if (s > 1) s = 1
+        printf "%d %d\n", (w - 1914 * s) / 2 + x * s, (h - 1009 * s) / 2 + y * s }')
+    xdotool mousemove --window "$window" "$px" "$py"
     sleep 0.2
-    xdotool mousemove --window "$window" "$((x + 1))" "$y"
+    xdotool mousemove --window "$window" "$((px + 1))" "$py"
 fi
 sleep 1
 import -window root "$out"
