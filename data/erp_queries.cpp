@@ -146,21 +146,24 @@ std::string writtenSince(const std::string &snapshot)
 // The state of the tables a list of open lines is made of, as the one row g: the ERP's
 // lines counted, the own tables' changes so far and the snapshot of this read; and
 // whether any of that changed since `seen` (changed, true without it): a line written
-// since, fewer lines (one removed), or more changes to the own tables.
+// since, fewer lines (one removed), or more changes to the own tables. Where the ERP has
+// the open-line index, the open lines are found for less than that look costs: there g
+// counts nothing and says changed.
 std::string tablesLook(const LinesSeen *seen)
 {
     std::string written = "0";
     std::string changed = "true";
     if (seen) {
         written = "count(*) filter (where " + writtenSince(seen->snapshot) + ")";
-        changed = "l.written>0 or l.erp_lines<>" + text(seen->erpLines) +
+        changed = "i.indexed or l.written>0 or l.erp_lines<>" + text(seen->erpLines) +
                   " or d.own_changes<>" + text(seen->ownChanges);
     }
-    return "l as (select count(*)::bigint as erp_lines," + written +
-           " as written from sale_order_line),d as (select coalesce(sum(changes),0)::bigint as "
-           "own_changes from brontalo_deskchange),g as materialized (select l.erp_lines,"
-           "d.own_changes,pg_current_snapshot()::text as snapshot,(" + changed +
-           ") as changed from l,d)";
+    return "i as (select to_regclass('public." + std::string(openLineIndexName) +
+           "') is not null as indexed),l as (select count(*)::bigint as erp_lines," + written +
+           " as written from sale_order_line where not (select indexed from i)),d as (select "
+           "coalesce(sum(changes),0)::bigint as own_changes from brontalo_deskchange),g as "
+           "materialized (select l.erp_lines,d.own_changes,pg_current_snapshot()::text as "
+           "snapshot,(" + changed + ") as changed from i,l,d)";
 }
 
 // `counted` when the tables changed since `seen` (or nothing was seen), else `known`.

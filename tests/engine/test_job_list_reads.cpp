@@ -2,6 +2,7 @@
 // pending and dispatch views show, now that the database leaves out the others; every
 // list read 27 rows at a time with the counts of the whole list; moving a job in its
 // queue; and the strip's hours per slot as the database sums them.
+#include "data/erp.h"
 #include "data/erp_queries.h"
 #include "data/jobs.h"
 #include "data/list_rows.h"
@@ -330,8 +331,13 @@ TEST_P(JobListReads, AListReadAgainLooksForItsLinesOnlyAfterAWrite)
     // A line that was not there when the earlier read looked is never missed.
     const data::ListPage seenBefore = read(engine::views::pending, nullptr);
     const int added = line({});
-    EXPECT_EQ(lines(read(engine::views::pending, &*seenBefore.seen)),
-              (std::vector<std::int64_t>{waiting, unplanned, added}));
+    const std::vector<std::int64_t> pending{waiting, unplanned, added};
+    EXPECT_EQ(lines(read(engine::views::pending, &*seenBefore.seen)), pending);
+    // With the open-line index the lines are found for less than the look costs.
+    exec(data::erp::openLineIndex(invoiced()));
+    data::LinesSeen madeUp = *read(engine::views::pending, nullptr).seen;
+    madeUp.page = {done};
+    EXPECT_EQ(lines(read(engine::views::pending, &madeUp)), pending);
 }
 
 // A queue read to show a job starts where asked when the job is on that page, else as
