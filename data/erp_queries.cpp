@@ -146,10 +146,10 @@ std::string writtenSince(const std::string &snapshot)
 // The state of the tables a list of open lines is made of, as the one row g: the ERP's
 // lines counted, the own tables' changes so far and the snapshot of this read; and
 // whether any of that changed since `seen` (changed, true without it): a line written
-// since, fewer lines (one removed), or more changes to the own tables. Where the ERP has
-// the open-line index, the open lines are found for less than that look costs: there g
-// counts nothing and says changed.
-std::string tablesLook(const LinesSeen *seen)
+// since, fewer lines (one removed), or more changes to the own tables. With
+// `unlessIndexed`, where the ERP has the open-line index (which finds the lines for less
+// than that look costs), g counts nothing and says changed.
+std::string tablesLook(const LinesSeen *seen, bool unlessIndexed)
 {
     std::string written = "0";
     std::string changed = "true";
@@ -158,8 +158,10 @@ std::string tablesLook(const LinesSeen *seen)
         changed = "i.indexed or l.written>0 or l.erp_lines<>" + text(seen->erpLines) +
                   " or d.own_changes<>" + text(seen->ownChanges);
     }
-    return "i as (select to_regclass('public." + std::string(openLineIndexName) +
-           "') is not null as indexed),l as (select count(*)::bigint as erp_lines," + written +
+    const std::string indexed =
+        unlessIndexed ? "to_regclass('public." + std::string(openLineIndexName) + "') is not null"
+                      : std::string("false");
+    return "i as (select " + indexed + " as indexed),l as (select count(*)::bigint as erp_lines," + written +
            " as written from sale_order_line where not (select indexed from i)),d as (select "
            "coalesce(sum(changes),0)::bigint as own_changes from brontalo_deskchange),g as "
            "materialized (select l.erp_lines,d.own_changes,pg_current_snapshot()::text as "
@@ -191,7 +193,9 @@ std::string pageLines(const LinesSeen *seen)
 // A page of a list of open lines (see the header): `jobs` says which lines of the
 // company's open lines are on the list, by their job rows. The lines are found once, as
 // u, and give the count, the page and, with `countToPlan`, the number of lines a
-// planning run would plan; u is not looked for when the tables are as `seen` saw them.
+// planning run would plan; u is not looked for when the tables are as `seen` saw them,
+// except for the pending list where the ERP has the open-line index: the dispatch list
+// costs more than the look even then, since it looks at every live job of its lines.
 std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool countToPlan,
                      const LinesSeen *seen)
 {
@@ -209,7 +213,7 @@ std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool
                                      seen ? seen->toPlan : 0) +
                           " as to_plan"
                     : std::string();
-    return "with " + tablesLook(seen) +
+    return "with " + tablesLook(seen, countToPlan) +
            ",u as materialized (select sl.id,sl.product_id from sale_order_line as sl" +
            openLines(erp) + " and " + jobs + " and (select changed from g)),t as (select " +
            unlessSeen(seen, "count(*)::bigint", seen ? seen->listRows : 0) +
