@@ -5,17 +5,22 @@
 //   - on a shop with two years of history (10,000 open lines planned, about 100,000 live
 //     and 340,000 removed jobs): the start to a drawn window, a hover from work centre to
 //     work centre (queue + strip + repaint), the return to the sales-order door (a
-//     planning run with nothing new, then the pending list) and the dispatch view.
+//     planning run with nothing new, then the pending list) and the dispatch view; the
+//     door also in processor time (the program's and the server's), with the open-line
+//     index the README offers and without it, as a shop whose database owner did not
+//     create it has it.
 // Each action is also timed below the window, the program's routines against the
 // statement-per-row forms, which must show the same.
 //
 // Needs the private PostgreSQL server and its test template (scripts/pg.sh start,
 // scripts/prepare-test-template.sh); reads BRONTALO_TEST_PG_* like the tests. Makes
 // its own databases and drops them again.
+#include "bench/cpu_time.h"
 #include "bench/report.h"
 #include "bench/shop.h"
 #include "bench/sketched.h"
 #include "bench/window_watch.h"
+#include "data/each_row.h"
 #include "dbaccess/startup.h"
 #include "engine/auto_schedule.h"
 #include "engine/calendar_strip.h"
@@ -32,6 +37,8 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 using dbaccess::Date;
 
@@ -281,6 +288,28 @@ void historyActions()
                    dispatch.median < 25, same});
     bench::report({"  dispatch list, below the window", shape, dispatchOurs.median,
                    dispatchSketched.median, "-", true, same});
+
+    // The door's processor time, the program's and its server process's, with the
+    // open-line index and without it.
+    long long server = 0;
+    data::eachRow(w.database.rsMain, "select pg_backend_pid()",
+                  [&] { server = w.database.rsMain.field(0).toInt(); });
+    const auto doorCpu = [&](const char *index) {
+        std::vector<std::int64_t> shown;
+        const bench::Figures cpu = bench::cpuRounds(40, server, showWorkCentre, [&](int) {
+            w.onDoor();
+            w.drawn();
+            shown = w.shownLines();
+        });
+        printFigures((std::string("door in processor time, ") + index).c_str(), cpu);
+        bench::report({std::string("Door with nothing new in processor time (program + "
+                                   "server), ") + index,
+                       shape, cpu.median, std::nullopt, "< 25 ms", cpu.median < 25,
+                       shown == linesOf(sketchedPending)});
+    };
+    doorCpu("with the open-line index");
+    fresh.exec("drop index if exists brontalo_open_lines");
+    doorCpu("without the open-line index");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What every benchmark prints for the summary table of scripts/bench.sh: one line per
@@ -16,6 +17,13 @@ struct Figures
     double median = 0;
     double p95 = 0;
 };
+
+// The median and 95th percentile of figures in milliseconds.
+inline Figures figuresOf(std::vector<double> ms)
+{
+    std::sort(ms.begin(), ms.end());
+    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * 0.95))]};
+}
 
 // The median and 95th percentile in milliseconds of `rounds` runs of `work(round)`,
 // each after an untimed `prepare(round)` that brings back the state it starts from.
@@ -32,8 +40,7 @@ Figures timeRounds(int rounds, Prepare prepare, Work work)
                                                                start)
                          .count());
     }
-    std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, std::size_t(double(ms.size()) * 0.95))]};
+    return figuresOf(std::move(ms));
 }
 
 template <typename Work> Figures timeRounds(int rounds, Work work)

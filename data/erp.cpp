@@ -54,7 +54,8 @@ std::string openLine(const Erp &erp, const std::string &line)
 
 std::string openLineIndex(const Erp &erp)
 {
-    return "CREATE INDEX IF NOT EXISTS brontalo_open_lines ON public.sale_order_line (id) WHERE " +
+    return "CREATE INDEX IF NOT EXISTS " + std::string(openLineIndexName) +
+           " ON public.sale_order_line (id) WHERE " +
            confirmedAndOpen(erp, "");
 }
 

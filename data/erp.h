@@ -53,6 +53,7 @@ std::string openQuantity(const Erp &erp, const std::string &line);
 // does not change the ERP's tables. A database administrator may (see the README), and
 // the reads use it where it exists.
 std::string openLineIndex(const Erp &erp);
+inline constexpr const char *openLineIndexName = "brontalo_open_lines";
 
 // The SQL condition that a purchase order joined as `order` is confirmed. Every release
 // keeps the order's state; Odoo 19 no longer stores the lines'.

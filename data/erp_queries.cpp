@@ -129,27 +129,103 @@ std::string jobOfLine(const std::string &condition = {})
     return "select 1 from brontalo_schedule as s where s.solineid=sl.id" + condition;
 }
 
+// A line written after the read that took `snapshot` (the text of a pg_snapshot): one
+// whose transaction that read could not see. Such a transaction's number comes from the
+// snapshot's oldest running one on, which age() finds cheaply (a row from before the wrap
+// of the 32-bit numbers a row keeps counts as newer: a needless look, never a missed
+// one); only those rows are put to the snapshot, their number widened to 64 bits.
+std::string writtenSince(const std::string &snapshot)
+{
+    const std::string s = "'" + snapshot + "'::pg_snapshot";
+    const std::string oldest = "pg_snapshot_xmin(" + s + ")::text::bigint";
+    return "case when age(xmin)<=(select age(((" + oldest + "%4294967296)::text)::xid)) then "
+           "not pg_visible_in_snapshot((" + oldest + "+(xmin::text::bigint-" + oldest +
+           "%4294967296+4294967296)%4294967296)::text::xid8," + s + ") else false end";
+}
+
+// The state of the tables a list of open lines is made of, as the one row g: the ERP's
+// lines counted, the own tables' changes so far and the snapshot of this read; and
+// whether any of that changed since `seen` (changed, true without it): a line written
+// since, fewer lines (one removed), or more changes to the own tables. With
+// `unlessIndexed`, where the ERP has the open-line index (which finds the lines for less
+// than that look costs), g counts nothing and says changed.
+std::string tablesLook(const LinesSeen *seen, bool unlessIndexed)
+{
+    std::string written = "0";
+    std::string changed = "true";
+    if (seen) {
+        written = "count(*) filter (where " + writtenSince(seen->snapshot) + ")";
+        changed = "i.indexed or l.written>0 or l.erp_lines<>" + text(seen->erpLines) +
+                  " or d.own_changes<>" + text(seen->ownChanges);
+    }
+    const std::string indexed =
+        unlessIndexed ? "to_regclass('public." + std::string(openLineIndexName) + "') is not null"
+                      : std::string("false");
+    return "i as (select " + indexed + " as indexed),l as (select count(*)::bigint as erp_lines," + written +
+           " as written from sale_order_line where not (select indexed from i)),d as (select "
+           "coalesce(sum(changes),0)::bigint as own_changes from brontalo_deskchange),g as "
+           "materialized (select l.erp_lines,d.own_changes,pg_current_snapshot()::text as "
+           "snapshot,(" + changed + ") as changed from i,l,d)";
+}
+
+// `counted` when the tables changed since `seen` (or nothing was seen), else `known`.
+std::string unlessSeen(const LinesSeen *seen, const std::string &counted, int known)
+{
+    return seen ? "case when (select changed from g) then " + counted + " else " + text(known) +
+                      " end"
+                : counted;
+}
+
+// The ids of the page's lines: looked for in u, or seen's when nothing changed.
+std::string pageLines(const LinesSeen *seen)
+{
+    const std::string found = "select u.id from u order by u.id offset f.first_row limit " +
+                              text(listRows);
+    if (!seen)
+        return found;
+    std::string ids;
+    for (std::int64_t id : seen->page)
+        ids += (ids.empty() ? "" : ",") + text(id);
+    return "(" + found + ") union all select unnest('{" + ids +
+           "}'::integer[]) where not (select changed from g)";
+}
+
 // A page of a list of open lines (see the header): `jobs` says which lines of the
 // company's open lines are on the list, by their job rows. The lines are found once, as
 // u, and give the count, the page and, with `countToPlan`, the number of lines a
-// planning run would plan.
-std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool countToPlan)
+// planning run would plan; u is not looked for when the tables are as `seen` saw them,
+// except for the pending list where the ERP has the open-line index: the dispatch list
+// costs more than the look even then, since it looks at every live job of its lines.
+std::string linePage(const Erp &erp, const std::string &jobs, int firstRow, bool countToPlan,
+                     const LinesSeen *seen)
 {
+    // A snapshot's text is numbers, colons and commas; anything else is not built upon.
+    if (seen && (seen->snapshot.empty() ||
+                 seen->snapshot.find_first_not_of("0123456789:,") != std::string::npos))
+        seen = nullptr;
     const std::string toPlan =
-        countToPlan
-            ? ",(select count(*) from u JOIN " + productRoutes +
-                  " as pr ON pr.product_id=u.product_id JOIN brontalo_route as r ON "
-                  "r.id=pr.routeid where r.id>0 and r.step1>0) as to_plan"
-            : std::string();
-    return "with u as materialized (select sl.id,sl.product_id from sale_order_line as sl" +
-           openLines(erp) + " and " + jobs +
-           "),t as (select count(*)::bigint as list_rows from u),f as (select greatest(least(" +
-           text(firstRow) + ",t.list_rows-" + text(listRows) +
-           "),0) as first_row from t) select t.list_rows,0::numeric as list_hours,f.first_row" +
-           toPlan + ",p.* from t cross join f left join lateral (select pg.id as page_key," +
-           orderLineFields(erp) + " from (select u.id from u order by u.id offset f.first_row "
-           "limit " + text(listRows) + ") as pg JOIN sale_order_line as sl ON sl.id=pg.id" +
-           namesOfSl + ") as p on true order by p.page_key";
+        countToPlan ? "," +
+                          unlessSeen(seen,
+                                     "(select count(*) from u JOIN " + productRoutes +
+                                         " as pr ON pr.product_id=u.product_id JOIN "
+                                         "brontalo_route as r ON r.id=pr.routeid where r.id>0 "
+                                         "and r.step1>0)",
+                                     seen ? seen->toPlan : 0) +
+                          " as to_plan"
+                    : std::string();
+    return "with " + tablesLook(seen, countToPlan) +
+           ",u as materialized (select sl.id,sl.product_id from sale_order_line as sl" +
+           openLines(erp) + " and " + jobs + " and (select changed from g)),t as (select " +
+           unlessSeen(seen, "count(*)::bigint", seen ? seen->listRows : 0) +
+           " as list_rows from u),f as (select greatest(least(" + text(firstRow) +
+           ",t.list_rows-" + text(listRows) +
+           "),0) as first_row from t) select g.erp_lines,g.own_changes,g.snapshot,"
+           "t.list_rows,0::numeric as list_hours,f.first_row" +
+           toPlan + ",p.* from g cross join t cross join f left join lateral (select pg.id as "
+                    "page_key," +
+           orderLineFields(erp) + " from (" + pageLines(seen) +
+           ") as pg JOIN sale_order_line as sl ON sl.id=pg.id" + namesOfSl +
+           ") as p on true order by p.page_key";
 }
 
 } // namespace
@@ -164,9 +240,9 @@ std::string openLinesWithNames(const Erp &erp)
     return orderLineColumns(erp) + namesOfLine + openLines(erp) + " order by sl.id";
 }
 
-std::string pendingLines(const Erp &erp, int firstRow)
+std::string pendingLines(const Erp &erp, int firstRow, const LinesSeen *seen)
 {
-    return linePage(erp, "not exists(" + jobOfLine() + ")", firstRow, true);
+    return linePage(erp, "not exists(" + jobOfLine() + ")", firstRow, true, seen);
 }
 
 std::string openLinesPerLiveJob(const Erp &erp)
@@ -177,12 +253,12 @@ std::string openLinesPerLiveJob(const Erp &erp)
            openLines(erp) + " and s.status>0 order by sl.id";
 }
 
-std::string dispatchLines(const Erp &erp, int firstRow)
+std::string dispatchLines(const Erp &erp, int firstRow, const LinesSeen *seen)
 {
     return linePage(erp,
                     "exists(" + jobOfLine(" and s.status>0") + ") and not exists(" +
                         jobOfLine(" and s.status in(1,2,3)") + ")",
-                    firstRow, false);
+                    firstRow, false, seen);
 }
 
 std::string workCentreQueue(const Erp &erp, int workCentreSlot, int firstRow, long long showJob)

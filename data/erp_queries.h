@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/erp.h"
+#include "data/lines_seen.h"
 
 #include <string>
 #include <vector>
@@ -23,14 +24,20 @@ std::string companyName(int companyId);
 // The two lists of order lines find the company's open lines once, whichever list they
 // read and whatever rows of it they show: the count and the page come from that one look.
 
+// Given `seen`, what an earlier read of the same list and page saw (data/lines_seen.h),
+// they first look whether the ERP's lines or the own tables changed since; only then are
+// the open lines looked for, and otherwise the counts are seen's and the page is seen's
+// lines with their names read again. Each row also carries what this read saw of the
+// tables (erp_lines, own_changes, snapshot) for the next one.
+
 // The open lines of the company that have no job row at all (whatever its status), in
 // line order: the pending sales-order view. Each row also tells how many lines of the
 // whole list a planning run would plan now (to_plan: those whose product's route type
 // has a first step).
-std::string pendingLines(const Erp &erp, int firstRow);
+std::string pendingLines(const Erp &erp, int firstRow, const LinesSeen *seen = nullptr);
 // The open lines that have live jobs and all of them completed, in line order, once
 // each: the dispatch view.
-std::string dispatchLines(const Erp &erp, int firstRow);
+std::string dispatchLines(const Erp &erp, int firstRow, const LinesSeen *seen = nullptr);
 // Every open line, and every open line once per live job: the forms the two views
 // were read in before, which left the exclusion and the limit to the program. Only
 // the benchmarks read them, as the row-by-row forms.

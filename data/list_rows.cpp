@@ -66,9 +66,22 @@ ListPage readListPage(dbaccess::RecordSet &rs, const std::string &sql, bool with
         page.firstRow = int(rs.field("first_row").toInt());
         if (rs.hasField("to_plan"))
             page.toPlan = int(rs.field("to_plan").toInt());
+        if (rs.hasField("snapshot") && !page.seen) {
+            page.seen.emplace();
+            page.seen->erpLines = rs.field("erp_lines").toInt();
+            page.seen->ownChanges = rs.field("own_changes").toInt();
+            page.seen->snapshot = rs.field("snapshot").toText();
+        }
         if (!rs.field("id").isNull()) // the one row of an empty list has no line
             page.rows.push_back(orderLine(rs, withJobs));
     });
+    if (page.seen) {
+        page.seen->listRows = page.listRows;
+        page.seen->firstRow = page.firstRow;
+        page.seen->toPlan = page.toPlan;
+        for (const OrderLineRow &row : page.rows)
+            page.seen->page.push_back(row.lineId);
+    }
     return page;
 }
 

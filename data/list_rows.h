@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/erp.h"
+#include "data/lines_seen.h"
 #include "dbaccess/date.h"
 #include "dbaccess/decimal.h"
 
@@ -61,6 +62,8 @@ struct ListPage
     int listRows = 0;               // rows of the whole list
     dbaccess::Decimal listHours;    // run hours of the whole list, as its rows show them
     int toPlan = 0;                 // pending list: its lines a planning run would plan now
+    // The lists of open lines: what this read saw, for the next read of the same page.
+    std::optional<LinesSeen> seen;
 };
 
 // Each reader opens the set on the query, reads every row and closes it again.

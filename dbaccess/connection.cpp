@@ -280,6 +280,7 @@ void Connection::close()
 {
     m_along.clear();
     m_kept.clear();
+    m_memo.reset();
     if (!m_dbc)
         return;
     SQLDisconnect(m_dbc);

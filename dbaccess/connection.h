@@ -3,6 +3,7 @@
 #include "dbaccess/result.h"
 #include "dbaccess/value.h"
 
+#include <any>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
     // The kept result of a read sent along, taken out; nothing when there is none.
     std::optional<Result> takeKept(std::string_view sql, const std::vector<Value> &parameters);
 
+    // What a reader learnt on this connection and keeps for its next read, in the
+    // reader's own shape; forgotten whenever the connection closes (or opens again).
+    std::any &memo() { return m_memo; }
+
 private:
     struct Read
     {
@@ -57,6 +62,7 @@ private:
     void *m_dbc = nullptr;
     std::vector<Read> m_along; // waiting to be sent
     std::vector<Read> m_kept;  // sent along, not opened yet
+    std::any m_memo;
 };
 
 } // namespace dbaccess

@@ -2,8 +2,35 @@
 
 #include "dbaccess/error.h"
 #include "dbaccess/odbc_text.h"
+#include "dbaccess/settings_file.h"
 
 namespace dbaccess::odbc {
+
+namespace {
+
+// The driver's logs stay off for the whole process, whatever the machine's driver
+// registration says. psqlODBC reads CommLog and Debug of its section in odbcinst.ini
+// (Debian registers it with CommLog=1) as the process's setting; a connection's own
+// CommLog=0 holds only while a connection that asked for it is open. The driver counts
+// those connections and, as the last one disconnects, goes back to the registered
+// setting before it closes the server connection, and so writes "PQfinish" to
+// /tmp/psqlodbc_<program>_<user><pid>.log at every close. A connection attempt that the
+// driver refuses before it reaches any server (no database named) has been counted as
+// one asking for no logs and is never taken back, so the count never falls to zero.
+void keepDriverLogsOff(SQLHENV env)
+{
+    SQLHDBC dbc = SQL_NULL_HDBC;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc)))
+        return;
+    const std::string text = std::string(driverAttribute) + std::string(driverLogsOff);
+    auto wide = toWide(text);
+    if (SQL_SUCCEEDED(SQLDriverConnectW(dbc, nullptr, wide.data(), SQLSMALLINT(wide.size()),
+                                        nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT)))
+        SQLDisconnect(dbc);
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc);
+}
+
+} // namespace
 
 SQLHENV environment()
 {
@@ -12,6 +39,7 @@ SQLHENV environment()
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h)))
             throw Error("the ODBC driver manager could not be initialised");
         SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        keepDriverLogsOff(h);
         return h;
     }();
     return env;

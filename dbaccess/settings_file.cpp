@@ -283,10 +283,10 @@ std::string attributeValue(const std::string &value)
 std::string connectionString(const SettingsFile &settings)
 {
     std::string text =
-        "Driver={PostgreSQL Unicode};Server=" + attributeValue(settings.hostname) +
+        std::string(driverAttribute) + "Server=" + attributeValue(settings.hostname) +
         ";Port=" + attributeValue(settings.port) + ";Database=" + attributeValue(settings.dbname) +
         ";Uid=" + attributeValue(settings.dbuser) + ";Pwd=" + attributeValue(settings.pword) + ";" +
-        std::string(driverSettings);
+        std::string(driverLogsOff) + std::string(driverSettings);
     if (!settings.sslMode.empty())
         text += std::string(sslModeName) + "=" + attributeValue(settings.sslMode) + ";";
     return text;

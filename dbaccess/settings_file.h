@@ -74,8 +74,12 @@ void writeSettingsFile(const std::filesystem::path &path, const SettingsFile &se
 // that lies outside the 16-bit range.
 std::int16_t companyIdOf(const SettingsFile &settings);
 
+// The driver the connection string names.
+inline constexpr std::string_view driverAttribute = "Driver={PostgreSQL Unicode};";
+
 // How the program has the driver work, whatever the machine's driver defaults are:
-//   CommLog=0, Debug=0   no log file of the driver's traffic at every start on each desk;
+//   CommLog=0, Debug=0   no log file of the driver's traffic on each desk (but see
+//                        keepDriverLogsOff in dbaccess/odbc_call.cpp for the close);
 //   UseDeclareFetch=0    a result comes whole in the answer to its query, instead of a
 //                        cursor fetched 100 rows at a time, one round trip each;
 //   Protocol=7.4-0       the driver sends no SAVEPOINT of its own before a statement in a
@@ -84,8 +88,9 @@ std::int16_t companyIdOf(const SettingsFile &settings);
 //   pqopt=…              the session plans without parallel workers, which cost more to
 //                        start than they save on the program's short reads on a server the
 //                        ERP's users share; set in the login, so it costs no round trip.
+inline constexpr std::string_view driverLogsOff = "CommLog=0;Debug=0;";
 inline constexpr std::string_view driverSettings =
-    "CommLog=0;Debug=0;UseDeclareFetch=0;Protocol=7.4-0;"
+    "UseDeclareFetch=0;Protocol=7.4-0;"
     "pqopt={options='-c max_parallel_workers_per_gather=0'};";
 
 // The ODBC connection string for the "PostgreSQL Unicode" driver: the six settings, the

@@ -7,6 +7,7 @@
 #include "engine/date_text.h"
 
 #include <algorithm>
+#include <any>
 
 namespace engine {
 
@@ -251,22 +252,61 @@ JobListResult buildJobList(const JobListRequest &request, const CalendarDays &da
 
 namespace {
 
-// The text that reads the view's page.
-std::string pageText(const JobListRequest &request)
+// The text that reads the view's page. For the lists of open lines, also the same text
+// without what an earlier read saw: it names the list, its ERP and its first row.
+struct PageText
+{
+    std::string sql;
+    std::string list;
+};
+
+// What the last read of the pending and of the dispatch list on a connection saw, each
+// with the list it read.
+struct ListSeen
+{
+    std::string list;
+    data::LinesSeen seen;
+};
+struct ListsSeen
+{
+    std::optional<ListSeen> pending;
+    std::optional<ListSeen> dispatch;
+};
+
+std::optional<ListSeen> &lastSeen(dbaccess::Database &database, int view)
+{
+    std::any &memo = database.connection.memo();
+    if (!std::any_cast<ListsSeen>(&memo))
+        memo = ListsSeen{};
+    ListsSeen &lists = *std::any_cast<ListsSeen>(&memo);
+    return view == views::pending ? lists.pending : lists.dispatch;
+}
+
+PageText pageText(dbaccess::Database &database, const JobListRequest &request)
 {
     const int firstRow = std::max(0, request.firstRow);
-    if (request.selectedWc == views::pending)
-        return data::erp::pendingLines(request.erp, firstRow);
-    if (request.selectedWc == views::dispatch)
-        return data::erp::dispatchLines(request.erp, firstRow);
-    return data::erp::workCentreQueue(request.erp, request.selectedWc, firstRow, request.showJob);
+    if (request.selectedWc != views::pending && request.selectedWc != views::dispatch)
+        return {data::erp::workCentreQueue(request.erp, request.selectedWc, firstRow,
+                                           request.showJob),
+                {}};
+    const auto lines =
+        request.selectedWc == views::pending ? data::erp::pendingLines : data::erp::dispatchLines;
+    PageText text{{}, lines(request.erp, firstRow, nullptr)};
+    const std::optional<ListSeen> &last = lastSeen(database, request.selectedWc);
+    text.sql = last && last->list == text.list ? lines(request.erp, firstRow, &last->seen)
+                                               : text.list;
+    return text;
 }
 
 data::ListPage readPage(dbaccess::Database &database, const JobListRequest &request)
 {
     const bool queue =
         request.selectedWc != views::pending && request.selectedWc != views::dispatch;
-    return data::readListPage(database.rsMain, pageText(request), queue);
+    const PageText text = pageText(database, request);
+    data::ListPage page = data::readListPage(database.rsMain, text.sql, queue);
+    if (page.seen)
+        lastSeen(database, request.selectedWc) = ListSeen{text.list, *page.seen};
+    return page;
 }
 
 } // namespace
@@ -292,7 +332,7 @@ JobListResult RefreshJobList(dbaccess::Database &database, const JobListRequest 
             // trip then. A run that fails still leaves a list to show.
             try {
                 *planned = AutoSchedule(database, request.erp, request.currentDate,
-                                        {pageText(request)});
+                                        {pageText(database, request).sql});
             } catch (const dbaccess::Error &error) {
                 if (error.connectionLost())
                     throw;

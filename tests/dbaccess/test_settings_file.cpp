@@ -261,7 +261,8 @@ TEST(SettingsFile, CompanyIdFollowsTheLeadingNumberRule)
 TEST(ConnectionString, NamesDriverServerPortDatabaseUserPasswordThenTheDriverSettings)
 {
     struct Case { const char *name; SettingsFile settings; std::string expected; };
-    const std::string driver(dbaccess::driverSettings);
+    const std::string driver =
+        std::string(dbaccess::driverLogsOff) + std::string(dbaccess::driverSettings);
     const Case cases[] = {
         {"plain values",
          {"db.local", "5432", "planner", "secret", "erp", "1"},

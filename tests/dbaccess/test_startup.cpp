@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <stdlib.h>
+#include <unistd.h>
 
 using dbaccess::StartupOutcome;
 
@@ -70,6 +74,36 @@ TEST_F(StartupTest, GoodSettingsConnect)
     EXPECT_TRUE(database.connection.isOpen());
     EXPECT_EQ(outcome.companyId, 1);
     database.connection.close();
+}
+
+// The driver writes no log file of its own when a connection closes, whatever the
+// machine's driver registration asks for (Debian's asks for its communication log). Its
+// files are named after the process id, in /tmp or the home folder.
+TEST_F(StartupTest, ConnectionsOpenAndCloseWithoutADriverLog)
+{
+    const auto driverLogs = [] {
+        std::map<std::string, std::uintmax_t> sizes;
+        const std::string ending = std::to_string(::getpid()) + ".log";
+        std::vector<std::filesystem::path> folders{"/tmp"};
+        if (const char *home = std::getenv("HOME"))
+            folders.emplace_back(home);
+        for (const auto &folder : folders)
+            for (const auto &entry : std::filesystem::directory_iterator(folder)) {
+                const std::string name = entry.path().filename().string();
+                if ((name.starts_with("psqlodbc_") || name.starts_with("mylog_")) &&
+                    name.ends_with(ending))
+                    sizes[entry.path().string()] = entry.file_size();
+            }
+        return sizes;
+    };
+    const auto before = driverLogs();
+    {
+        testsupport::FreshDatabase fresh;
+        dbaccess::Connection connection;
+        connection.open(dbaccess::connectionString(fresh.settings()));
+        connection.send("select 1");
+    } // every connection of the process closed, the last one last
+    EXPECT_EQ(driverLogs(), before);
 }
 
 TEST_F(StartupTest, AnOptionalLineItCannotUseStopsTheStartNamingTheLine)

@@ -2,6 +2,7 @@
 // pending and dispatch views show, now that the database leaves out the others; every
 // list read 27 rows at a time with the counts of the whole list; moving a job in its
 // queue; and the strip's hours per slot as the database sums them.
+#include "data/erp.h"
 #include "data/erp_queries.h"
 #include "data/jobs.h"
 #include "data/list_rows.h"
@@ -272,6 +273,71 @@ TEST_P(JobListReads, PagesAreSlicesOfTheWholeListWithItsCounts)
     EXPECT_EQ(empty.listRows, 0);
     EXPECT_EQ(empty.firstRow, 0);
     EXPECT_EQ(empty.total, "");
+}
+
+// A list read again after what an earlier read saw looks first whether the ERP's lines
+// or the own tables were written since. Unwritten, it takes the earlier counts and page
+// as they were (here made up, so that it shows that nothing was looked for) with their
+// names read again; after any write, even one that changes no value, it looks again.
+TEST_P(JobListReads, AListReadAgainLooksForItsLinesOnlyAfterAWrite)
+{
+    const int waiting = line({});
+    const int done = line({4, 4});
+    const int unplanned = line({});
+    const auto read = [&](int view, const data::LinesSeen *seen) {
+        const std::string sql = view == engine::views::pending
+                                    ? data::erp::pendingLines(invoiced(), 0, seen)
+                                    : data::erp::dispatchLines(invoiced(), 0, seen);
+        return data::readListPage(db().rsMain, sql, false);
+    };
+    const auto lines = [](const data::ListPage &page) {
+        std::vector<std::int64_t> ids;
+        for (const auto &row : page.rows)
+            ids.push_back(row.lineId);
+        return ids;
+    };
+    const int invoicedLine = line({}, false);
+    const std::string writes[] = {
+        "update sale_order_line set name=name where id=" + std::to_string(unplanned),
+        "update brontalo_route set name=name where id=0", // counted though it finds no row
+        "delete from sale_order_line where id=" + std::to_string(invoicedLine),
+    };
+    for (int view : {engine::views::pending, engine::views::dispatch}) {
+        const data::ListPage first = read(view, nullptr);
+        ASSERT_TRUE(first.seen);
+        data::LinesSeen madeUp = *first.seen;
+        madeUp.listRows = 90;
+        madeUp.toPlan = 7;
+        madeUp.page = {done, waiting};
+        exec("update res_partner set name='Renamed' where id=(select so.partner_id from "
+             "sale_order as so JOIN sale_order_line as sl ON sl.order_id=so.id where sl.id=" +
+             std::to_string(done) + ")");
+        const data::ListPage unwritten = read(view, &madeUp);
+        EXPECT_EQ(unwritten.listRows, 90);
+        EXPECT_EQ(unwritten.toPlan, view == engine::views::pending ? 7 : 0);
+        EXPECT_EQ(lines(unwritten), (std::vector<std::int64_t>{waiting, done}));
+        EXPECT_EQ(unwritten.rows.back().customerName, "Renamed");
+
+        for (const std::string &write : writes) {
+            SCOPED_TRACE(write);
+            const data::ListPage before = read(view, nullptr);
+            exec(write);
+            const data::ListPage again = read(view, &madeUp);
+            EXPECT_EQ(lines(again), lines(before));
+            EXPECT_EQ(again.listRows, before.listRows);
+            EXPECT_EQ(again.toPlan, before.toPlan);
+        }
+    }
+    // A line that was not there when the earlier read looked is never missed.
+    const data::ListPage seenBefore = read(engine::views::pending, nullptr);
+    const int added = line({});
+    const std::vector<std::int64_t> pending{waiting, unplanned, added};
+    EXPECT_EQ(lines(read(engine::views::pending, &*seenBefore.seen)), pending);
+    // With the open-line index the lines are found for less than the look costs.
+    exec(data::erp::openLineIndex(invoiced()));
+    data::LinesSeen madeUp = *read(engine::views::pending, nullptr).seen;
+    madeUp.page = {done};
+    EXPECT_EQ(lines(read(engine::views::pending, &madeUp)), pending);
 }
 
 // A queue read to show a job starts where asked when the job is on that page, else as
