@@ -172,6 +172,12 @@ void FrmMain::connectPanels()
             &FrmMain::addWorkCentreSlot);
     connect(m_workCentreEditor, &WorkCentreEditor::saveRefused, this,
             [this] { writeRefused(QStringLiteral("work centre")); });
+    // Work centres added or removed at another desk while the editor was open.
+    connect(m_workCentreEditor, &WorkCentreEditor::closed, this, [this] {
+        if (m_plantOutOfDate)
+            guarded([&] { showOtherDesksChanges(); },
+                    QStringLiteral("showing the work centres changed at another desk"));
+    });
 }
 
 void FrmMain::createCapacityPanel()

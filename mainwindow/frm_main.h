@@ -183,5 +183,6 @@ private:
     OrderDetailPanel *m_orderDetail = nullptr; // imgJobPanel; owned as a child of the window
     SearchList *m_searchList = nullptr;        // pnlMenu(3) and txtSearch's handlers
     std::map<int, Command> m_commands;         // by btnMenu index
+    bool m_plantOutOfDate = false; // another desk's work centres wait for the editor to close
     DeskWatch *m_deskWatch = nullptr;          // other desks' changes; a child of the window
 };

@@ -52,8 +52,10 @@ void FrmMain::reloadPlant()
         }
         return;
     }
-    if (m_workCentreEditor->isOpen())
-        return; // the editor's slots stay as they are until it is closed
+    // The editor's slots stay as they are until it is closed.
+    m_plantOutOfDate = m_workCentreEditor->isOpen();
+    if (m_plantOutOfDate)
+        return;
     const std::int64_t selected =
         g.isSlot(g.selectedWc) ? g.wcTable[std::size_t(g.selectedWc - 1)].id : 0;
     clearShownRoute();

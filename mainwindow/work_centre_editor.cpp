@@ -265,3 +265,9 @@ void WorkCentreEditor::NewWorkCentre()
     btnApply->move(saveAtNew);
     btnAdd->setVisible(workCentreCount() < limits::workCentres);
 }
+
+void WorkCentreEditor::hideEvent(QHideEvent *event)
+{
+    Control::hideEvent(event);
+    emit closed();
+}

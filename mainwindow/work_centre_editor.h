@@ -58,6 +58,11 @@ signals:
     void workCentreAdded(QPoint iconAt, int iconStyle);
     // Nothing was stored: the work centre no longer held what the editor was opened on.
     void saveRefused();
+    // The editor was closed (hidden), by its own press or by another command.
+    void closed();
+
+protected:
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void createFields(Control *fields);

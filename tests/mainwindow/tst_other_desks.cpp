@@ -324,6 +324,19 @@ private slots:
                  std::string("5"));
         QCOMPARE(control("lblWcName", 2)->caption(), QStringLiteral("milling bay"));
         QCOMPARE(f->messages.problems, QStringList());
+
+        // A work centre added elsewhere while the editor is open shows once it is closed.
+        otherDesk("insert into brontalo_workcenter(sequence,iconstyle,name,active,"
+                  "dailyworkhours,saturdayworked,sundayworked,runrate) values "
+                  "(9,4,'drill',true,8,false,false,1)");
+        activate(w());
+        QCOMPARE(w().iconHolderCount(), 7);
+        testsupport::press(control("pnlMenu", 1), QPointF(60, 10)); // its title: closes it
+        QVERIFY(control("pnlMenu", 1)->isHidden());
+        QCOMPARE(w().iconHolderCount(), 8);
+        QCOMPARE(control("lblWcName", 7)->caption(), QStringLiteral("drill"));
+        QCOMPARE(control("lblTitle", 0)->caption(), QStringLiteral("milling bay"));
+        QCOMPARE(f->messages.problems, QStringList());
     }
 };
 
