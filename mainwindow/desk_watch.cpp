@@ -9,6 +9,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <utility>
+
 DeskWatch::DeskWatch(QWidget &window, dbaccess::Database *&database,
                      std::function<void()> showAfresh)
     : QObject(&window), m_window(window), m_database(database),
@@ -50,8 +52,10 @@ bool DeskWatch::look()
 
 bool DeskWatch::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == &m_window && event->type() == QEvent::WindowActivate)
-        look();
+    if (watched == &m_window && event->type() == QEvent::WindowActivate) {
+        if (!std::exchange(m_justRead, false))
+            look();
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -27,7 +27,13 @@ public:
     DeskWatch(QWidget &window, dbaccess::Database *&database, std::function<void()> showAfresh);
 
     // The count as the window's own reads found it, so that only later changes count.
-    void remember(std::int64_t othersChanges) { m_seen = othersChanges; }
+    // The start reads it just before the window is shown: the activation that showing
+    // brings has nothing to look for.
+    void remember(std::int64_t othersChanges)
+    {
+        m_seen = othersChanges;
+        m_justRead = true;
+    }
     // One look now; true when another desk had changed something (then shown afresh).
     bool look();
 
@@ -41,6 +47,7 @@ private:
     std::optional<std::int64_t> m_seen;
     QTimer m_idle;
     bool m_looking = false;
+    bool m_justRead = false; // the next activation is the one the start brings
 };
 
 // What the window says when a change was refused because the row no longer held what
