@@ -161,7 +161,8 @@ std::string tablesLook(const LinesSeen *seen, bool unlessIndexed)
     const std::string indexed =
         unlessIndexed ? "to_regclass('public." + std::string(openLineIndexName) + "') is not null"
                       : std::string("false");
-    return "i as (select " + indexed + " as indexed),l as (select count(*)::bigint as erp_lines," + written +
+    return "i as (select " + indexed +
+           " as indexed),l as (select count(*)::bigint as erp_lines," + written +
            " as written from sale_order_line where not (select indexed from i)),d as (select "
            "coalesce(sum(changes),0)::bigint as own_changes from brontalo_deskchange),g as "
            "materialized (select l.erp_lines,d.own_changes,pg_current_snapshot()::text as "

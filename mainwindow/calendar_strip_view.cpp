@@ -14,13 +14,6 @@ QString indexed(const char *name, int index)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
 }
 
-Control *makeLabel(QWidget *parent, const QString &name, const QRect &place)
-{
-    auto *label = new Control(parent, name);
-    label->setGeometry(place);
-    return label;
-}
-
 QString text(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
@@ -45,7 +38,7 @@ void CalendarStripView::makeSlot(QWidget *canvas, int i)
     };
     const QPoint at(layout::dayBlockLeft + layout::dayBlockStep * i, layout::dayBlockTops[i]);
     const QPixmap block = pictures.dayBlock(2);
-    Control *day = makeLabel(canvas, indexed("imgDayBlock", i),
+    Control *day = new Control(canvas, indexed("imgDayBlock", i),
                              QRect(at, pictures.windowPixels(block)));
     day->setPicture(block);
     day->setAccessibleName(QStringLiteral("calendar slot %1").arg(i));
@@ -57,7 +50,7 @@ void CalendarStripView::makeSlot(QWidget *canvas, int i)
     imgDayBlock[std::size_t(i)] = day;
 
     const QPoint caption = i == 0 ? QPoint(430, 740) : at + QPoint(10, 35);
-    Control *title = makeLabel(canvas, indexed("lblCalBlock", i),
+    Control *title = new Control(canvas, indexed("lblCalBlock", i),
                                QRect(caption, layout::slotCaptionSize));
     title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     title->onMove = hovered;
@@ -68,7 +61,7 @@ void CalendarStripView::makeSlot(QWidget *canvas, int i)
     for (auto [label, name, place] :
          {std::tuple{&lblBlockCapacity, "lblBlockCapacity", capacity},
           std::tuple{&lblBlockAvailHrs, "lblBlockAvailHrs", free}}) {
-        Control *number = makeLabel(canvas, indexed(name, i), QRect(place, layout::slotNumberSize));
+        auto *number = new Control(canvas, indexed(name, i), QRect(place, layout::slotNumberSize));
         number->setFont(uiFont(8));
         (*label)[std::size_t(i)] = number;
     }
@@ -78,14 +71,14 @@ void CalendarStripView::makeSlot(QWidget *canvas, int i)
 
 void CalendarStripView::makeChooser(QWidget *canvas)
 {
-    pnlMenu0 = makeLabel(canvas, indexed("pnlMenu", 0), layout::chooser);
+    pnlMenu0 = new Control(canvas, indexed("pnlMenu", 0), layout::chooser);
     pnlMenu0->setPicture(PictureStore::instance().panel(PictureStore::Panel::Chooser));
     pnlMenu0->setBackground(Qt::white);
     pnlMenu0->hide();
     for (const auto mode : {engine::Daily, engine::Weekly}) {
         const bool daily = mode == engine::Daily;
         const QRect place(0, daily ? 0 : 27, layout::chooser.width(), 27);
-        Control *entry = makeLabel(pnlMenu0, indexed("lblTitle", daily ? 6 : 7), place);
+        Control *entry = new Control(pnlMenu0, indexed("lblTitle", daily ? 6 : 7), place);
         entry->setFont(uiFont(12));
         entry->setCaption(daily ? QStringLiteral(" daily") : QStringLiteral(" weekly"));
         entry->setBackground(daily ? QColor(235, 235, 235) : QColor(255, 255, 255));

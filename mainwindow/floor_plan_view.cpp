@@ -23,13 +23,6 @@ bool insideOpen(const QRect &zone, QPointF at)
            at.y() < zone.top() + zone.height();
 }
 
-Control *makeLabel(QWidget *parent, const QString &name, const QRect &place)
-{
-    auto *label = new Control(parent, name);
-    label->setGeometry(place);
-    return label;
-}
-
 } // namespace
 
 FloorPlanView::FloorPlanView(Global &global, QWidget *window) : QObject(window), g(global)
@@ -56,7 +49,7 @@ FloorPlanView::FloorPlanView(Global &global, QWidget *window) : QObject(window),
             QStringLiteral("storing the work centre's place"));
     };
 
-    lblViewed = makeLabel(m_canvas, QStringLiteral("lblTitle_8"), layout::viewedWorkCentre);
+    lblViewed = new Control(m_canvas, QStringLiteral("lblTitle_8"), layout::viewedWorkCentre);
     lblViewed->setFont(uiFont(11, Face::Semibold));
     lblViewed->setForeground(QColor(64, 64, 64));
     lblViewed->setCaption(QStringLiteral("d-mmm"));
@@ -175,7 +168,7 @@ void FloorPlanView::showWorkCentres(const QStringList &names)
     for (int i = 0; i < names.size(); ++i)
         makeLabels(i, names[i]);
     if (!lblDispatchedToday) {
-        lblDispatchedToday = makeLabel(m_canvas, QStringLiteral("lblWcName_98"), QRect());
+        lblDispatchedToday = new Control(m_canvas, QStringLiteral("lblWcName_98"), QRect());
         lblDispatchedToday->setCaption(QStringLiteral("dispatched today"));
         lblDispatchedToday->hide();
     }
@@ -185,13 +178,13 @@ void FloorPlanView::addWorkCentre() { makeLabels(iconCount(), QString()); }
 
 void FloorPlanView::makeLabels(int i, const QString &name)
 {
-    auto *nameLabel = makeLabel(m_canvas, QStringLiteral("lblWcName_%1").arg(i), QRect());
+    auto *nameLabel = new Control(m_canvas, QStringLiteral("lblWcName_%1").arg(i), QRect());
     nameLabel->setFont(uiFont(9));
     nameLabel->setForeground(QColor(128, 128, 128));
     nameLabel->setCaption(name);
     nameLabel->adjustSize();
     auto *dateLabel =
-        makeLabel(m_canvas, QStringLiteral("lblWcDate_%1").arg(i), QRect(0, 0, 60, 14));
+        new Control(m_canvas, QStringLiteral("lblWcDate_%1").arg(i), QRect(0, 0, 60, 14));
     dateLabel->setFont(uiFont(8, Face::Semibold));
     dateLabel->setForeground(QColor(36, 77, 202));
     lblWcName.push_back(nameLabel);

@@ -61,9 +61,7 @@ FrmMain::~FrmMain() { watchConnection(nullptr); }
 
 Control *FrmMain::makeControl(QWidget *parent, const QString &name, const QRect &place)
 {
-    auto *control = new Control(parent, name);
-    control->setGeometry(place);
-    return control;
+    return new Control(parent, name, place);
 }
 
 Control *FrmMain::makePicture(QWidget *parent, const QString &name, QPoint at,

@@ -5,20 +5,9 @@
 #include "widgets/control.h"
 #include "widgets/guard.h"
 
-namespace {
-
-Control *makeLabel(QWidget *parent, const QString &name, const QRect &place)
-{
-    auto *label = new Control(parent, name);
-    label->setGeometry(place);
-    return label;
-}
-
-} // namespace
-
 MoveToPanel::MoveToPanel(QWidget &window) : QObject(&window)
 {
-    pnlMenu5 = makeLabel(&window, QStringLiteral("pnlMenu_5"), layout::moveTo);
+    pnlMenu5 = new Control(&window, QStringLiteral("pnlMenu_5"), layout::moveTo);
     pnlMenu5->setPicture(PictureStore::instance().panel(PictureStore::Panel::MoveTo));
     pnlMenu5->hide();
     pnlMenu5->onPress = [this](Qt::MouseButton, QPointF fine) {
@@ -29,11 +18,11 @@ MoveToPanel::MoveToPanel(QWidget &window) : QObject(&window)
         });
     };
 
-    Control *title = makeLabel(pnlMenu5, QStringLiteral("lblTitle_15"), QRect(50, 4, 150, 24));
+    Control *title = new Control(pnlMenu5, QStringLiteral("lblTitle_15"), QRect(50, 4, 150, 24));
     title->setFont(uiFont(12, Face::Semilight));
     title->setCaption(QStringLiteral("Move to:"));
     for (int e = 0; e < layout::moveEntryCount; ++e) {
-        Control *entry = makeLabel(pnlMenu5, QStringLiteral("lblMovePath_%1").arg(e),
+        Control *entry = new Control(pnlMenu5, QStringLiteral("lblMovePath_%1").arg(e),
                                    layout::moveEntry.translated(0, layout::panelEntryStep * e));
         entry->setFont(uiFont(11.25, Face::Semilight));
         entry->setBackground(layout::panelEntryBackground);

@@ -22,6 +22,12 @@ Control::Control(QWidget *parent, const QString &name) : QLabel(parent)
     applyColours();
 }
 
+Control::Control(QWidget *parent, const QString &name, const QRect &place)
+    : Control(parent, name)
+{
+    setGeometry(place);
+}
+
 void Control::setCaption(const QString &text)
 {
     m_caption = text;

@@ -23,6 +23,8 @@ public:
 
     // `name` is the control's name with its index ("lblRowSO_3").
     Control(QWidget *parent, const QString &name);
+    // The same, standing at `place` in its parent.
+    Control(QWidget *parent, const QString &name, const QRect &place);
 
     QString tag;
     std::function<void(Qt::MouseButton button, QPointF fine)> onPress;
