@@ -103,16 +103,11 @@ public:
     // slot, the calendar slot of that job's start, and its row selected with its route.
     void jumpToLine(std::int64_t lineId);
     int iconHolderCount() const;
-    QString workCentreName(int slotIndex) const;
     FloorCanvas *canvas() const;
     const FloorPlanView &floorPlan() const { return *m_floorPlan; }
     WorkCentreEditor &workCentreEditor() { return *m_workCentreEditor; }
     RouteTypesPanel &routeTypesPanel() { return *m_routeTypes; }
-    OrderDetailPanel *orderDetail() const { return m_orderDetail; }
     SearchList *searchList() const { return m_searchList; }
-    JobListView &jobList() { return *m_jobList; }
-    CapacityPanel &capacityPanel() { return *pnlGantt; }
-    Global &global() { return g; }
     DeskWatch &deskWatch() { return *m_deskWatch; }
     // A change refused because its row no longer held what the window showed: says so
     // once, naming the row (`what`), and shows the window afresh.

@@ -20,11 +20,6 @@ int FrmMain::iconHolderCount() const { return m_floorPlan->iconCount(); }
 
 FloorCanvas *FrmMain::canvas() const { return m_floorPlan->canvas(); }
 
-QString FrmMain::workCentreName(int slotIndex) const
-{
-    return m_floorPlan->workCentreName(slotIndex);
-}
-
 void FrmMain::showRouteTypeOnPlan(const std::array<int, 10> &steps)
 {
     g.routePathSteps = steps;

@@ -16,6 +16,7 @@
 #include "mainwindow/qt_colour.h"
 #include "mainwindow/route_types_panel.h"
 #include "mainwindow/search_list.h"
+#include "mainwindow/work_centre_editor.h"
 #include "widgets/scaled_host.h"
 #include "platform/dark_title_bar.h"
 #include "platform/fonts.h"
@@ -25,6 +26,23 @@
 namespace {
 
 QString fromUtf8(const std::string &text) { return QString::fromStdString(text); }
+
+// The icon style a work centre is drawn with: its stored one, where that is one of the 20.
+int shownIconStyle(const data::WorkCentre &wc)
+{
+    return wc.iconStyle >= 0 && wc.iconStyle < 20 ? wc.iconStyle : 0;
+}
+
+// Where a work centre's icon stands: its stored place, each coordinate that has none
+// taken from `fallback`.
+QPoint storedPlaceOr(const data::WorkCentre &wc, QPoint fallback)
+{
+    if (wc.posX && *wc.posX > 0)
+        fallback.setX(int(*wc.posX));
+    if (wc.posY && *wc.posY > 0)
+        fallback.setY(int(*wc.posY));
+    return fallback;
+}
 
 } // namespace
 
@@ -86,15 +104,11 @@ void FrmMain::showWorkCentres(const std::vector<data::WorkCentre> &centres)
     const int shown = std::min<int>(int(centres.size()), limits::workCentres);
     for (int i = 0; i < shown; ++i) {
         const auto &wc = centres[std::size_t(i)];
-        QPoint place = i < 2 ? holder[i] : holder[0];
-        if (wc.posX && *wc.posX > 0)
-            place.setX(int(*wc.posX));
-        if (wc.posY && *wc.posY > 0)
-            place.setY(int(*wc.posY));
+        const QPoint place = storedPlaceOr(wc, i < 2 ? holder[i] : holder[0]);
         if (i == 0)
             holder[0] = place;
         g.wcTable.push_back(wc);
-        g.wcIconStyle.push_back(wc.iconStyle >= 0 && wc.iconStyle < 20 ? wc.iconStyle : 0);
+        g.wcIconStyle.push_back(shownIconStyle(wc));
         g.wcPosX.push_back(place.x());
         g.wcPosY.push_back(place.y());
     }
@@ -106,6 +120,51 @@ void FrmMain::showWorkCentres(const std::vector<data::WorkCentre> &centres)
     for (int i = 0; i < shown; ++i)
         pnlGantt->addWorkCentre(i, names[i]);
     m_moveTo->showWorkCentres(names);
+}
+
+void FrmMain::reloadPlant()
+{
+    auto &database = *g.database;
+    database.connection.sendAlong(data::activeRouteTypes());
+    const auto centres = data::readActiveWorkCentres(database.rsMain);
+    loadRouteTypes();
+
+    const std::size_t shown = std::min<std::size_t>(centres.size(), limits::workCentres);
+    // Slots not stored yet (added in the editor) stand after the stored ones.
+    std::size_t stored = 0;
+    while (stored < g.wcTable.size() && g.wcTable[stored].id > 0)
+        ++stored;
+    bool sameSlots = stored == shown;
+    for (std::size_t i = 0; sameSlots && i < shown; ++i)
+        sameSlots = g.wcTable[i].id == centres[i].id;
+    if (sameSlots) {
+        for (std::size_t i = 0; i < shown; ++i) {
+            const data::WorkCentre &wc = centres[i];
+            const bool renamed = wc.name != g.wcTable[i].name;
+            g.wcTable[i] = wc;
+            g.wcIconStyle[i] = shownIconStyle(wc);
+            const QPoint place = storedPlaceOr(wc, QPoint(g.wcPosX[i], g.wcPosY[i]));
+            g.wcPosX[i] = place.x();
+            g.wcPosY[i] = place.y();
+            if (renamed)
+                showWorkCentreName(int(i), QString::fromStdString(wc.name));
+        }
+        return;
+    }
+    // The editor's slots stay as they are until it is closed.
+    m_plantOutOfDate = m_workCentreEditor->isOpen();
+    if (m_plantOutOfDate)
+        return;
+    const std::int64_t selected =
+        g.isSlot(g.selectedWc) ? g.wcTable[std::size_t(g.selectedWc - 1)].id : 0;
+    clearShownRoute();
+    showWorkCentres(centres);
+    if (selected > 0) {
+        g.selectedWc = engine::views::pending;
+        for (int i = 0; i < g.loadedWorkCentres(); ++i)
+            if (g.wcTable[std::size_t(i)].id == selected)
+                g.selectedWc = i + 1;
+    }
 }
 
 int FrmMain::loadRouteTypes()
